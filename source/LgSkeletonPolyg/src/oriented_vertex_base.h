@@ -1,0 +1,55 @@
+// Vertex record of the segment Voronoi diagram: CGAL's segment Delaunay graph
+// vertex base with one int added, the turn of the contour at the corner whose
+// point site the vertex holds.
+#ifndef INSIDE_LENGTH_ORIENTED_VERTEX_BASE_H
+#define INSIDE_LENGTH_ORIENTED_VERTEX_BASE_H
+
+#include <CGAL/Triangulation_ds_vertex_base_2.h>
+
+namespace inside_length {
+
+template <class STraits, class Vb = CGAL::Triangulation_ds_vertex_base_2<>>
+class OrientedVertexBase : public Vb {
+  using D_S = typename Vb::Triangulation_data_structure;
+
+public:
+  using Storage_traits = STraits;
+  using Geom_traits = typename Storage_traits::Geom_traits;
+  using Point = typename Geom_traits::Point_2;
+  using Site_2 = typename Geom_traits::Site_2;
+  using Storage_site_2 = typename Storage_traits::Storage_site_2;
+  using Data_structure = D_S;
+  using Face_handle = typename D_S::Face_handle;
+  using Vertex_handle = typename D_S::Vertex_handle;
+
+  template <typename DS2>
+  struct Rebind_TDS {
+    using Vb2 = typename Vb::template Rebind_TDS<DS2>::Other;
+    using Other = OrientedVertexBase<STraits, Vb2>;
+  };
+
+  // A vertex that no side has tagged reads as a straight corner, never as a
+  // reflex one: the insertion can stop before tagging a corner it inserted.
+  OrientedVertexBase() : Vb(), tag_(0), ss_() {}
+  OrientedVertexBase(const Storage_site_2& ss, Face_handle f) : Vb(f), tag_(0), ss_(ss) {}
+
+  void set_site(const Storage_site_2& ss) { ss_ = ss; }
+  const Storage_site_2& storage_site() const { return ss_; }
+  Site_2 site() const { return ss_.site(); }
+
+  bool is_point() const { return ss_.is_point(); }
+  bool is_segment() const { return ss_.is_segment(); }
+
+  int tag() const { return tag_; }
+  void set_tag(int tag) { tag_ = tag; }
+
+  bool is_valid(bool /*verbose*/ = false, int /*level*/ = 0) const { return true; }
+
+private:
+  int tag_;
+  Storage_site_2 ss_;
+};
+
+}  // namespace inside_length
+
+#endif

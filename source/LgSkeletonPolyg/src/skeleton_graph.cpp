@@ -1,0 +1,117 @@
+#include "skeleton_graph.h"
+
+#include <CGAL/Unique_hash_map.h>
+
+#include <cmath>
+#include <map>
+#include <stack>
+
+#include "inside_region.h"
+#include "parabola_arc_length.h"
+
+namespace inside_length {
+namespace {
+
+// Orders by x, then y, with the float less-than: points that compare equal in
+// both coordinates (0.0 and -0.0 too) are one vertex.
+struct PointLess {
+  bool operator()(const Point_2& a, const Point_2& b) const {
+    if (a.x() < b.x()) return true;
+    if (b.x() < a.x()) return false;
+    return a.y() < b.y();
+  }
+};
+
+using PointVertexMap = std::map<Point_2, SkeletonGraph::vertex_descriptor, PointLess>;
+
+bool is_finite(const Point_2& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+bool is_finite(const Parabola_segment_2& ps) {
+  const Line_2& line = ps.line();
+  return std::isfinite(line.a()) && std::isfinite(line.b()) && std::isfinite(line.c()) &&
+         is_finite(ps.center());
+}
+
+// Faces inside the contour in push order, a face pushed twice listed twice.
+std::vector<Face_handle> inside_faces(const SegmentVoronoiDiagram& svd) {
+  std::vector<Face_handle> inside;
+  CGAL::Unique_hash_map<Face_handle, bool> visited(false, svd.number_of_faces() + 1);
+  std::stack<Face_handle> st;
+  const Face_handle start = find_inside_face(svd);
+  st.push(start);
+  inside.push_back(start);
+  while (!st.empty()) {
+    const Face_handle fh = st.top();
+    st.pop();
+    if (svd.is_infinite(fh))
+      throw SkeletonError("the inside flood reached the outside: the contour is not closed");
+    if (visited[fh]) continue;
+    visited[fh] = true;
+    for (int i = 0; i < 3; ++i) {
+      const Face_handle fhi = fh->neighbor(i);
+      if (!visited[fhi] && !is_boundary_edge(svd, fh, i)) {
+        st.push(fhi);
+        inside.push_back(fhi);
+      }
+    }
+  }
+  return inside;
+}
+
+// Length of a selected edge's geometry; only bounded, finite edges qualify.
+float edge_length(const CGAL::Object& o) {
+  float length;
+  Segment_2 s;
+  Parabola_segment_2 ps;
+  if (CGAL::assign(s, o)) {
+    length = sqrtf(as_float(CGAL::squared_distance(s.source(), s.target())));
+  } else if (CGAL::assign(ps, o)) {
+    if (!is_finite(ps)) throw SkeletonError("a parabolic skeleton edge overflows the float range");
+    length = parabola_arc_length(ps);
+  } else {
+    throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
+  }
+  if (!std::isfinite(length)) throw SkeletonError("a skeleton edge length overflows the float range");
+  return length;
+}
+
+SkeletonGraph::vertex_descriptor vertex_of(const Point_2& p, PointVertexMap& point_vertex_map,
+                                           SkeletonGraph& G) {
+  const auto found = point_vertex_map.find(p);
+  if (found != point_vertex_map.end()) return found->second;
+  if (!is_finite(p)) throw SkeletonError("a Voronoi vertex overflows the float range");
+  const auto v = boost::add_vertex(G);
+  point_vertex_map.emplace(p, v);
+  G[v].point = p;
+  return v;
+}
+
+}  // namespace
+
+void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
+  if (svd.dimension() != 2) return;
+
+  const std::vector<Face_handle> inside = inside_faces(svd);
+  const FaceOrder order = number_faces(svd);
+
+  PointVertexMap point_vertex_map;
+  for (const Face_handle& fh : inside) {
+    for (int i = 0; i < 3; ++i) {
+      const Face_handle n = fh->neighbor(i);
+      if (!is_skeleton_edge(svd, order, fh, i)) continue;
+      if (svd.is_infinite(n))
+        throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
+      const CGAL::Object o = svd.primal(SegmentVoronoiDiagram::Edge(fh, i));
+      const float edgelength = edge_length(o);
+      const Point_2 p = svd.primal(fh);
+      const Point_2 q = svd.primal(n);
+      const auto vp = vertex_of(p, point_vertex_map, G);
+      const auto vq = vertex_of(q, point_vertex_map, G);
+      const auto e = boost::add_edge(vp, vq, G).first;
+      G[e].length = edgelength;
+      G[e].object = o;
+    }
+  }
+}
+
+}  // namespace inside_length
