@@ -34,6 +34,8 @@ Vertex_handle insert_segment_with_tag(SegmentVoronoiDiagram& svd, const Point_2&
 }
 
 Vertex_handle insert_polygon(SegmentVoronoiDiagram& svd, Polygon& pgn) {
+  // An empty contour has no corner to circulate over; nothing to insert.
+  if (pgn.is_empty()) return Vertex_handle();
   if (is_clockwise(pgn)) pgn.reverse_orientation();
 
   std::vector<int> orientations;
