@@ -45,7 +45,9 @@ extern "C" {
  *
  * Returns:
  *   count 1            0
- *   count 2            the distance between the two vertices
+ *   count 2            the distance between the two vertices, or 0 when a
+ *                      coordinate is not finite or the distance overflows
+ *                      the float range
  *   count 3 or more    the inside length, or 0 when none can be computed
  *                      (a coordinate that is not finite, a degenerate or
  *                      self-crossing contour the diagram cannot close, an
@@ -99,12 +101,14 @@ INSIDE_LENGTH_API float LgSkeleton(int count, const float *x, const float *y);
  *                    arrays allocated (the six arc arrays also when A is 0)
  *   failure          0; the outputs hold what was written before the failure:
  *                    usually nothing; after an allocation failure during the
- *                    output, the two counts and the arrays allocated so far.
- *                    Variables not written keep the caller's values, so step
- *                    4 of the calling order releases exactly what was
- *                    allocated.
- *   count 0 or less, a non-finite coordinate, a null argument
- *                    0; nothing is read or written
+ *                    output, the arrays allocated so far and, for count 3 or
+ *                    more, the two counts (for count 1 or 2 the counts are
+ *                    written only after both arrays). Variables not written
+ *                    keep the caller's values, so step 4 of the calling
+ *                    order releases exactly what was allocated.
+ *   count 0 or less, a non-finite coordinate, a null argument, count 2
+ *   whose distance overflows the float range
+ *                    0; no output is read or written
  *
  * A variable's previous content is neither read nor released: it is
  * overwritten.

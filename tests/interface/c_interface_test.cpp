@@ -158,6 +158,8 @@ const RejectedCase kRejectedCases[] = {
     {"infinite_y_general", 4, {0, 4, 4, 0}, {0, 0, 2, kInf}, false, false},
     {"negative_infinite_x_two_points", 2, {-kInf, 3}, {0, 4}, false, false},
     {"nan_y_one_point", 1, {1}, {kNaN}, false, false},
+    // Finite points whose squared distance (4e38) is beyond the float range.
+    {"two_points_distance_overflows", 2, {-1e19f, 1e19f}, {0, 0}, false, false},
 };
 
 void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
