@@ -127,6 +127,17 @@ LengthCase star(const std::string& name, int points, double outer, double inner,
   return {name, c, two_largest_radii(c, 0, 2), false};
 }
 
+// A polygon inscribed in an ellipse with semi-axes a > b, corners at equal
+// angles from (a, 0), n even: by mirror symmetry the whole major axis is
+// skeleton, from the corner on one end through the centre to the corner on
+// the other, and no two corners lie farther apart along the skeleton: 2a.
+LengthCase ellipse(const std::string& name, int n, double a, double b) {
+  std::vector<std::pair<double, double>> points;
+  for (int k = 0; k < n; ++k) points.push_back({a * std::cos(2.0 * kPi * k / n), b * std::sin(2.0 * kPi * k / n)});
+  const Contour c = from_points(points);
+  return {name, c, double(c.x[0]) - double(c.x[n / 2])};
+}
+
 // A triangle's skeleton is the three corner-to-incentre segments; the
 // longest path joins the two farthest corners through the incentre.
 LengthCase triangle(const std::string& name, std::pair<double, double> A, std::pair<double, double> B,
@@ -173,6 +184,8 @@ std::vector<LengthCase> length_cases() {
       triangle("triangle_right", {1, 1}, {4, 1}, {1, 5}),
       l_shape("l_shape_4_by_4", 4, 4, 1),
       l_shape("l_shape_6_by_3_half", 6, 3, 0.5),
+      ellipse("ellipse_64_corners", 64, 5.0, 2.0),
+      ellipse("ellipse_200_corners", 200, 5.0, 2.0),
       star("star_five_points", 5, 4.0, 1.5, 0.2),
       star("star_six_points", 6, 3.0, 2.0, 0.0),
   };
