@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "contour_geometry.h"
@@ -12,14 +13,14 @@
 namespace {
 
 using inside_length::Face_handle;
-using inside_length::Point_2;
-using inside_length::SegmentVoronoiDiagram;
-using inside_length::Segment_2;
-using inside_length::Vertex_handle;
 using inside_length::find_inside_face;
 using inside_length::is_boundary_edge;
 using inside_length::is_skeleton_edge;
 using inside_length::number_faces;
+using inside_length::Point_2;
+using inside_length::Segment_2;
+using inside_length::SegmentVoronoiDiagram;
+using inside_length::Vertex_handle;
 
 // What the two sites on either end of a diagram edge are, read from the
 // sites' coordinates rather than from the stored-point handles.
@@ -100,6 +101,8 @@ struct NamedContour {
   Contour points;
 };
 
+void PrintTo(const NamedContour& c, std::ostream* os) { *os << c.name; }
+
 // (1,1) is one stored point that four sides end at.
 const Contour kTouchingTriangles = {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}};
 // Five reflex corners.
@@ -172,6 +175,20 @@ TEST_P(ClosedContour, NonWallEdgeIsTakenFromExactlyOneFace) {
   });
 }
 
+TEST_P(ClosedContour, FacesHaveDistinctSerialNumbers) {
+  // The edge selection needs a strict order on which both faces of an edge
+  // agree: every face numbered, no number twice.
+  const InsertedContour d(GetParam().points);
+  const auto order = number_faces(d.svd);
+  std::set<std::size_t> serials;
+  std::size_t faces = 0;
+  for (auto fh = d.svd.all_faces_begin(); fh != d.svd.all_faces_end(); ++fh, ++faces) {
+    ASSERT_TRUE(order.is_defined(fh));
+    serials.insert(order[fh]);
+  }
+  EXPECT_EQ(serials.size(), faces);
+}
+
 TEST(EdgeSelection, TriangleTakesNoWallAndEachInnerEdgeOnce) {
   const InsertedContour d(kTriangle);
   const auto order = number_faces(d.svd);
@@ -198,8 +215,7 @@ TEST(EdgeSelection, LShapeTakesTheTwoWallsAtItsReflexCorner) {
     if (!is_boundary_edge(d.svd, fh, i) || !is_skeleton_edge(d.svd, order, fh, i)) return;
     // Walls at the five left turns are never taken, from any face.
     EXPECT_EQ(wall_corner(fh, i), Point_2(1, 1));
-    if (d.svd.is_infinite(fh) || !strictly_inside(kLShape, xy(d.svd.primal(fh)), tolerance))
-      return;
+    if (d.svd.is_infinite(fh) || !strictly_inside(kLShape, xy(d.svd.primal(fh)), tolerance)) return;
     Segment_2 s;
     ASSERT_TRUE(CGAL::assign(s, d.svd.primal(SegmentVoronoiDiagram::Edge(fh, i))));
     const bool source_at_corner = CGAL::squared_distance(s.source(), Point_2(1, 1)) < 1e-10f;
