@@ -511,4 +511,53 @@ TEST_P(GraphInvariants, EachReflexCornerClosesOneCycle) {
   EXPECT_EQ(pairs - vertices + 1, reflex_corners(contour()));
 }
 
+// ---------------------------------------------------------------------------
+// The same contour, the same graph
+
+struct GraphRecord {
+  std::vector<std::pair<float, float>> points;
+  std::vector<std::pair<Vertex, Vertex>> ends;
+  std::vector<float> lengths;
+};
+
+GraphRecord record_of(const Contour& contour) {
+  const BuiltGraph b(contour);
+  GraphRecord r;
+  for (Vertex v = 0; v < boost::num_vertices(b.G); ++v)
+    r.points.emplace_back(b.G[v].point.x(), b.G[v].point.y());
+  for (const auto e : boost::make_iterator_range(boost::edges(b.G))) {
+    r.ends.emplace_back(boost::source(e, b.G), boost::target(e, b.G));
+    r.lengths.push_back(b.G[e].length);
+  }
+  return r;
+}
+
+TEST(SkeletonGraphOf, SameContourGivesTheSameGraphWhateverTheHeap) {
+  const Contour contour = irregular_star();
+  const GraphRecord first = record_of(contour);
+  ASSERT_GT(first.ends.size(), 0u);
+
+  // Leave the heap in another state: free holes that fit the diagram's face
+  // blocks (CGAL's containers grow them by 16 records at a time), the holes
+  // for the later, larger blocks at the lower addresses, each fenced off by a
+  // kept allocation so that they do not merge (the fence is too large for
+  // malloc's per-thread cache, so it is carved right after its hole). Face
+  // records placed in them then lie in memory in the opposite order to the
+  // one they were made in.
+  std::vector<std::unique_ptr<std::vector<char>>> fences, holes;
+  for (int block = 8; block >= 1; --block) {
+    const std::size_t records = 14 + 16 * (block - 1) + 2;
+    for (int copy = 0; copy < 8; ++copy) {
+      holes.push_back(std::make_unique<std::vector<char>>(
+          records * sizeof(inside_length::SegmentVoronoiDiagram::Face)));
+      fences.push_back(std::make_unique<std::vector<char>>(1100));
+    }
+  }
+  holes.clear();
+  const GraphRecord second = record_of(contour);
+  EXPECT_EQ(second.points, first.points);
+  EXPECT_EQ(second.ends, first.ends);
+  EXPECT_EQ(second.lengths, first.lengths);
+}
+
 }  // namespace
