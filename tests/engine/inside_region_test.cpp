@@ -96,13 +96,6 @@ std::map<Ends, int> count_ends(const SegmentVoronoiDiagram& svd) {
   return seen;
 }
 
-struct NamedContour {
-  const char* name;
-  Contour points;
-};
-
-void PrintTo(const NamedContour& c, std::ostream* os) { *os << c.name; }
-
 // (1,1) is one stored point that four sides end at.
 const Contour kTouchingTriangles = {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}};
 // Five reflex corners.

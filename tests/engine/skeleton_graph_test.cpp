@@ -312,13 +312,6 @@ TEST(SkeletonGraphOf, SquareCentreIsOneVertexWithALoop) {
   EXPECT_EQ(corners.size(), 4u);
 }
 
-struct NamedContour {
-  const char* name;
-  Contour points;
-};
-
-void PrintTo(const NamedContour& c, std::ostream* os) { *os << c.name; }
-
 // A diagram whose sites do not span the plane.
 struct FlatCase {
   const char* name;

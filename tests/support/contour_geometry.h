@@ -6,10 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 using Contour = std::vector<std::pair<float, float>>;
+
+// A row of a table of contours; the name names the test.
+struct NamedContour {
+  const char* name;
+  Contour points;
+};
+
+inline void PrintTo(const NamedContour& c, std::ostream* os) { *os << c.name; }
 
 // Counter-clockwise triangle with three different side lengths.
 inline const Contour kTriangle = {{0, 0}, {4, 0}, {1, 3}};
