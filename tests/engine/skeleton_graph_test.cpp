@@ -275,15 +275,15 @@ TEST(SkeletonGraphOf, LShapeClosesACycleThroughItsReflexCorner) {
     EXPECT_NEAR(b.G[e].length, 0.5, tolerance);
   }
   ASSERT_EQ(neighbours.size(), 2u);
-  const Vertex down = *neighbours.begin(), across = *std::next(neighbours.begin());
-  const Xy p = xy(b.G[down].point), q = xy(b.G[across].point);
+  const Vertex one = *neighbours.begin(), other = *std::next(neighbours.begin());
+  const Xy p = xy(b.G[one].point), q = xy(b.G[other].point);
   const bool as_expected =
       (distance(p, {1, 0.5}) < tolerance && distance(q, {0.5, 1}) < tolerance) ||
       (distance(q, {1, 0.5}) < tolerance && distance(p, {0.5, 1}) < tolerance);
   EXPECT_TRUE(as_expected);
 
   // Without the corner the rest stays connected, so the corner lies on a cycle.
-  EXPECT_TRUE(reaches_all(b.G, down, v));
+  EXPECT_TRUE(reaches_all(b.G, one, v));
 }
 
 TEST(SkeletonGraphOf, SquareCentreIsOneVertexWithALoop) {
