@@ -1,5 +1,6 @@
 #include "inside_region.h"
 
+#include <queue>
 #include <stack>
 
 namespace inside_length {
@@ -17,7 +18,20 @@ bool is_end_point_of(const Storage_site_2& point, const Storage_site_2& segment)
 FaceOrder number_faces(const SegmentVoronoiDiagram& svd) {
   FaceOrder order(0, svd.number_of_faces() + 1);
   std::size_t serial = 0;
-  for (auto f = svd.all_faces_begin(); f != svd.all_faces_end(); ++f) order[f] = serial++;
+  std::queue<Face_handle> todo;
+  const Face_handle start = svd.infinite_vertex()->face();
+  order[start] = serial++;
+  todo.push(start);
+  while (!todo.empty()) {
+    const Face_handle fh = todo.front();
+    todo.pop();
+    for (int i = 0; i < 3; ++i) {
+      const Face_handle fhi = fh->neighbor(i);
+      if (order.is_defined(fhi)) continue;
+      order[fhi] = serial++;
+      todo.push(fhi);
+    }
+  }
   return order;
 }
 

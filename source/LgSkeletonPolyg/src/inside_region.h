@@ -11,9 +11,13 @@
 
 namespace inside_length {
 
-// A serial number per face, in the diagram's own face order. The edge
-// selection compares these rather than record addresses, which change with
-// the heap and would make the vertex numbering, and so the result, vary.
+// A serial number per face, in the order a breadth-first walk over face
+// adjacency from the infinite vertex's face meets them. The edge selection
+// compares these rather than record addresses, which change with the heap and
+// would make the vertex numbering, and so the result, vary. The diagram's own
+// face iteration will not do either: it follows the reuse of freed face
+// records, and CGAL frees the faces of each conflict region in address order.
+// How faces meet depends on the contour alone.
 using FaceOrder = CGAL::Unique_hash_map<Face_handle, std::size_t>;
 
 FaceOrder number_faces(const SegmentVoronoiDiagram& svd);
