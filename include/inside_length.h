@@ -78,7 +78,7 @@ INSIDE_LENGTH_API float LgSkeleton(int count, const float *x, const float *y);
  *               whose directrix is arcA[l]*x + arcB[l]*y + arcC[l] = 0 ...
  *   arcFocusX, arcFocusY
  *               ... and whose focus is (arcFocusX[l], arcFocusY[l]), on the
- *               positive side of that line
+ *               positive side of that line unless it lies on the line itself
  *
  * The path runs from one end of the longest skeleton path to the other;
  * consecutive points are joined by a straight edge or, where arcStart names
