@@ -59,15 +59,14 @@ std::vector<Face_handle> inside_faces(const SegmentVoronoiDiagram& svd) {
 }
 
 // Length of a selected edge's geometry; only bounded, finite edges qualify.
+// The geometry is read where the handle holds it, not copied out.
 float edge_length(const CGAL::Object& o) {
   float length;
-  Segment_2 s;
-  Parabola_segment_2 ps;
-  if (CGAL::assign(s, o)) {
-    length = sqrtf(as_float(CGAL::squared_distance(s.source(), s.target())));
-  } else if (CGAL::assign(ps, o)) {
-    if (!is_finite(ps)) throw SkeletonError("a parabolic skeleton edge overflows the float range");
-    length = parabola_arc_length(ps);
+  if (const Segment_2* s = CGAL::object_cast<Segment_2>(&o)) {
+    length = sqrtf(as_float(CGAL::squared_distance(s->source(), s->target())));
+  } else if (const Parabola_segment_2* ps = CGAL::object_cast<Parabola_segment_2>(&o)) {
+    if (!is_finite(*ps)) throw SkeletonError("a parabolic skeleton edge overflows the float range");
+    length = parabola_arc_length(*ps);
   } else {
     throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
   }
@@ -127,13 +126,13 @@ void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
       if (!is_skeleton_edge(svd, order, fh, i)) continue;
       if (svd.is_infinite(n))
         throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
-      const CGAL::Object o = svd.primal(SegmentVoronoiDiagram::Edge(fh, i));
+      CGAL::Object o = svd.primal(SegmentVoronoiDiagram::Edge(fh, i));
       const float edgelength = edge_length(o);
       const Vertex vp = vertex_of_face(fh);
       const Vertex vq = vertex_of_face(n);
       const auto e = boost::add_edge(vp, vq, G).first;
       G[e].length = edgelength;
-      G[e].object = o;
+      G[e].object = std::move(o);
     }
   }
 }
