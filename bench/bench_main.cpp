@@ -190,8 +190,9 @@ void BM_teardown(benchmark::State& state, const Contour& c) {
   set_per_vertex(state, c.size());
 }
 
-// Large contours take seconds to prepare per teardown; a few runs do.
-int teardown_iterations(int n) { return n >= 32768 ? 1 : n >= 4096 ? 3 : 0; }
+// Each teardown needs a diagram of its own, which costs far more to make
+// than to destroy; a fixed number of runs keeps the preparation bounded.
+int teardown_iterations(int n) { return n >= 32768 ? 1 : n >= 4096 ? 3 : n >= 256 ? 30 : 200; }
 
 // Throughput: every thread measures its own batch of contours (all four
 // families, two sizes, each thread its own seeds) and checks each result
@@ -260,8 +261,7 @@ int main(int argc, char** argv) {
         auto* b = benchmark::RegisterBenchmark((stage.first + suffix).c_str(), stage.second, *c)
                       ->UseManualTime()
                       ->Unit(benchmark::kMicrosecond);
-        if (stage.second == BM_teardown && teardown_iterations(n) > 0)
-          b->Iterations(teardown_iterations(n));
+        if (stage.second == BM_teardown) b->Iterations(teardown_iterations(n));
       }
     }
   benchmark::RegisterBenchmark("throughput", BM_throughput)
