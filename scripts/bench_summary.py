@@ -39,22 +39,26 @@ def main(path):
     context, t, threads = load(path)
     get = lambda case, f, n: t.get((case, f, n))
     print(f"\nload average during the run: {context.get('load_avg')}")
+    # Shares of the LgSkeleton call. "after insert" adds up the stages that
+    # follow the insertion (graph, sweeps, teardown), each timed alone; the
+    # difference whole - insert is printed too, but for the slow contours it
+    # rests on single runs and carries their noise.
     print("\n| family | n | LgSkeleton µs/vertex | Polyg / LgSkeleton | insert | build | sweeps "
-          "| path | teardown | after insert | build + sweeps |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|")
+          "| path | teardown | build + sweeps | after insert | 1 - insert/whole |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
     for f in FAMILIES:
         for n in SIZES:
             whole = get("LgSkeleton", f, n)
             if whole is None:
                 continue
             shares = [ratio(get(s, f, n), whole) for s in STAGES]
-            insert, build, sweeps = (get(s, f, n) for s in STAGES[:3])
-            after = None if insert is None else 1 - insert / whole
+            insert, build, sweeps, _, teardown = (get(s, f, n) for s in STAGES)
+            rest = None if insert is None else 1 - insert / whole
             inner = None if build is None or sweeps is None else (build + sweeps) / whole
+            after = None if inner is None or teardown is None else inner + teardown / whole
             cells = [f, str(n), fmt(whole / n), fmt(ratio(get("LgSkeletonPolyg", f, n), whole), 3)]
             cells += [fmt(None if s is None else 100 * s, 1) + "%" for s in shares]
-            cells += [fmt(None if after is None else 100 * after, 1) + "%",
-                      fmt(None if inner is None else 100 * inner, 1) + "%"]
+            cells += [fmt(None if v is None else 100 * v, 1) + "%" for v in (inner, after, rest)]
             print("| " + " | ".join(cells) + " |")
 
     print("\nGrowth from 4096 to 32768 vertices (time ratio; 8 is linear):\n")
