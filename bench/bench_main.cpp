@@ -6,6 +6,7 @@
 // outside the timing). Counter `per_vertex` is the time per contour vertex.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -222,6 +223,10 @@ const std::vector<Batch>& batches() {
 
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// Set when a thread's result differed; the run then exits with failure, so
+// that a CI run catches it and not only a reader of the table.
+std::atomic<bool> results_differ{false};
+
 void BM_throughput(benchmark::State& state) {
   // The reference run happens here, before the timed loop, on first use.
   const Batch& batch = batches()[state.thread_index() % kMaxThreads];
@@ -232,7 +237,10 @@ void BM_throughput(benchmark::State& state) {
       equal &= same_bits(LgSkeleton(c.size(), c.x.data(), c.y.data()), batch.expected[i]);
     }
   }
-  if (!equal) state.SkipWithError("a result differs from the one-thread result");
+  if (!equal) {
+    results_differ = true;
+    state.SkipWithError("a result differs from the one-thread result");
+  }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(batch.contours.size()));
 }
 
@@ -273,5 +281,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  return results_differ ? 1 : 0;
 }
