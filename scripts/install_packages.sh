@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the given Debian packages that are missing, with sudo when not
-# root. Sourced by the set-up scripts: install_packages PACKAGE...
-install_packages() {
-  local missing=() p sudo=""
-  for p in "$@"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
+# Installs the Debian packages named as arguments that are not installed yet,
+# through sudo when not run as root.
+set -euo pipefail
+missing=()
+for p in "$@"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-}
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi

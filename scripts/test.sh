@@ -3,9 +3,8 @@
 # runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/install_packages.sh
 
-install_packages cmake make gcc g++ libcgal-dev libboost-graph-dev libgtest-dev
+bash scripts/install_packages.sh cmake make gcc g++ libcgal-dev libboost-graph-dev libgtest-dev
 
 jobs=${JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release

@@ -59,15 +59,14 @@ std::vector<Face_handle> inside_faces(const SegmentVoronoiDiagram& svd) {
 }
 
 // Length of a selected edge's geometry; only bounded, finite edges qualify.
+// The geometry is read where the handle holds it, not copied out.
 float edge_length(const CGAL::Object& o) {
   float length;
-  Segment_2 s;
-  Parabola_segment_2 ps;
-  if (CGAL::assign(s, o)) {
-    length = sqrtf(as_float(CGAL::squared_distance(s.source(), s.target())));
-  } else if (CGAL::assign(ps, o)) {
-    if (!is_finite(ps)) throw SkeletonError("a parabolic skeleton edge overflows the float range");
-    length = parabola_arc_length(ps);
+  if (const Segment_2* s = CGAL::object_cast<Segment_2>(&o)) {
+    length = sqrtf(as_float(CGAL::squared_distance(s->source(), s->target())));
+  } else if (const Parabola_segment_2* ps = CGAL::object_cast<Parabola_segment_2>(&o)) {
+    if (!is_finite(*ps)) throw SkeletonError("a parabolic skeleton edge overflows the float range");
+    length = parabola_arc_length(*ps);
   } else {
     throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
   }
@@ -75,8 +74,9 @@ float edge_length(const CGAL::Object& o) {
   return length;
 }
 
-SkeletonGraph::vertex_descriptor vertex_of(const Point_2& p, PointVertexMap& point_vertex_map,
-                                           SkeletonGraph& G) {
+using Vertex = SkeletonGraph::vertex_descriptor;
+
+Vertex vertex_of(const Point_2& p, PointVertexMap& point_vertex_map, SkeletonGraph& G) {
   const auto found = point_vertex_map.find(p);
   if (found != point_vertex_map.end()) return found->second;
   if (!is_finite(p)) throw SkeletonError("a Voronoi vertex overflows the float range");
@@ -86,6 +86,31 @@ SkeletonGraph::vertex_descriptor vertex_of(const Point_2& p, PointVertexMap& poi
   return v;
 }
 
+// The graph vertex of each face's Voronoi vertex, by face serial number. A
+// face holds up to three selected edges and meets more as a neighbour, so its
+// Voronoi vertex is constructed and looked up once, when first met, rather
+// than once per edge; the numbering is the same, as the lookup that numbers
+// it is the first one either way.
+class FaceVertices {
+public:
+  FaceVertices(const SegmentVoronoiDiagram& svd, const FaceOrder& order, SkeletonGraph& G)
+      : svd_(svd), order_(order), G_(G), vertex_(svd.tds().number_of_faces(), kNone) {}
+
+  Vertex operator()(Face_handle fh) {
+    Vertex& v = vertex_[order_[fh]];
+    if (v == kNone) v = vertex_of(svd_.primal(fh), point_vertex_map_, G_);
+    return v;
+  }
+
+private:
+  static constexpr Vertex kNone = static_cast<Vertex>(-1);
+  const SegmentVoronoiDiagram& svd_;
+  const FaceOrder& order_;
+  SkeletonGraph& G_;
+  PointVertexMap point_vertex_map_;
+  std::vector<Vertex> vertex_;
+};
+
 }  // namespace
 
 void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
@@ -94,22 +119,20 @@ void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
   const std::vector<Face_handle> inside = inside_faces(svd);
   const FaceOrder order = number_faces(svd);
 
-  PointVertexMap point_vertex_map;
+  FaceVertices vertex_of_face(svd, order, G);
   for (const Face_handle& fh : inside) {
     for (int i = 0; i < 3; ++i) {
       const Face_handle n = fh->neighbor(i);
       if (!is_skeleton_edge(svd, order, fh, i)) continue;
       if (svd.is_infinite(n))
         throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
-      const CGAL::Object o = svd.primal(SegmentVoronoiDiagram::Edge(fh, i));
+      CGAL::Object o = svd.primal(SegmentVoronoiDiagram::Edge(fh, i));
       const float edgelength = edge_length(o);
-      const Point_2 p = svd.primal(fh);
-      const Point_2 q = svd.primal(n);
-      const auto vp = vertex_of(p, point_vertex_map, G);
-      const auto vq = vertex_of(q, point_vertex_map, G);
+      const Vertex vp = vertex_of_face(fh);
+      const Vertex vq = vertex_of_face(n);
       const auto e = boost::add_edge(vp, vq, G).first;
       G[e].length = edgelength;
-      G[e].object = o;
+      G[e].object = std::move(o);
     }
   }
 }
