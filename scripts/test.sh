@@ -4,17 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ libcgal-dev libboost-graph-dev libgtest-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
+bash scripts/ensure_packages.sh cmake make g++ libcgal-dev libboost-graph-dev libgtest-dev
 
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
