@@ -73,6 +73,18 @@ HostileRow regular_polygon(std::string name, int n, double r, double tolerance) 
   return row;
 }
 
+// An L with a reflex corner at (2, 2) in unit steps, turned by atan(1/3) and
+// scaled by sqrt(10): the sides are tilted, so the directrix coefficients of
+// the reflex corner's two parabolic edges are not axis-aligned. Then scaled
+// by `scale` and moved by `offset` in both x and y.
+std::vector<std::pair<float, float>> tilted_l(float offset, float scale) {
+  const float ux[] = {0, 6, 6, 2, 2, 0}, uy[] = {0, 0, 2, 2, 6, 6};
+  std::vector<std::pair<float, float>> points;
+  for (int i = 0; i < 6; ++i)
+    points.push_back({offset + (3 * ux[i] - uy[i]) * scale, offset + (ux[i] + 3 * uy[i]) * scale});
+  return points;
+}
+
 std::vector<HostileRow> hostile_rows() {
   std::vector<HostileRow> rows;
   // A coordinate that is not finite is turned away before the diagram.
@@ -95,6 +107,10 @@ std::vector<HostileRow> hostile_rows() {
   rows.push_back(contour("mixed_1e-20_and_1e20",
                          {{1e-20f, 0.0f}, {1e20f, 1e-20f}, {1e20f, 1e20f}, {1e-20f, 1e20f}},
                          Expect::kZero));
+  // The sides are 2e18 long, so lengths and Voronoi vertices fit, but the
+  // directrix constant c = -(a x + b y), with a, b near 1.8e18 and x, y near
+  // 1e21, is about 3.6e39 and overflows.
+  rows.push_back(contour("directrix_coefficient_overflow", tilted_l(1e21f, 1e17f), Expect::kZero));
   // Squares of denormal differences underflow to 0: every edge is 0 long.
   rows.push_back(square("denormals", 0.0f, 1e-40f, Expect::kZero));
 
@@ -188,6 +204,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, HostileInput, testing::ValuesIn(hostile_rows()),
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// Lengths scale with the contour up to the top of the float range. At 1e17
+// projecting on the directrices overflows, so the reflex corner's two arcs
+// count as their chords: each arc of the unit contour runs from
+// (2.34315, 4.68629) to (1, 7), 2.69281 long against a chord of 2.67531,
+// which shortens the 33.30 path by 0.035, 1.1e-3 of it. Moving by 1e20 rounds
+// each corner by up to ulp(1e20) / 2 = 4.4e12, 4.4e-5 of the scale. So 2e-3
+// relative; dropping the arcs instead would lose 16 %.
+TEST(HostileInput, NearTheTopOfTheRangeTheLengthScales) {
+  const HostileRow unit = contour("unit", tilted_l(0.0f, 1.0f));
+  const float u = LgSkeleton(unit.count, unit.x.data(), unit.y.data());
+  ASSERT_GT(u, 0.0f);
+  for (const float offset : {0.0f, 1e20f}) {
+    const HostileRow high = contour("high", tilted_l(offset, 1e17f));
+    PolygResult h;
+    h.compute(high.x, high.y);
+    ASSERT_GE(h.arcCount, 1) << "offset " << offset;
+    EXPECT_NEAR(h.length / 1e17, u, 2e-3 * u) << "offset " << offset;
+    EXPECT_EQ(contour_checks::check_written(h, high.count), "") << "offset " << offset;
+  }
+}
 
 // Any one output address null: the call answers 0 and writes through none of
 // the others.
