@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const contour_checks::Contour c = contour_checks::decode_contour(data, size);
-  const contour_checks::Verdict v = contour_checks::check_contour(c);
+  contour_checks::Verdict v = contour_checks::check_contour(c);
+  if (v.fault.empty()) v.fault = contour_checks::check_grid_scaling(data, size, v.length);
   if (!v.fault.empty()) {
     std::fprintf(stderr, "contour_fuzzer: %s (%zu points)\n", v.fault.c_str(), c.x.size());
     std::abort();

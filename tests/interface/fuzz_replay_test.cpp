@@ -49,7 +49,9 @@ TEST_P(FuzzReplay, KeepsEveryPromise) {
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
   const contour_checks::Contour c = contour_checks::decode_contour(bytes.data(), bytes.size());
-  EXPECT_EQ(contour_checks::check_contour(c).fault, "");
+  const contour_checks::Verdict v = contour_checks::check_contour(c);
+  EXPECT_EQ(v.fault, "");
+  EXPECT_EQ(contour_checks::check_grid_scaling(bytes.data(), bytes.size(), v.length), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FuzzReplay, testing::ValuesIn(fuzz_inputs()),

@@ -141,6 +141,25 @@ inline Verdict check_contour(const Contour& c) {
   return check_contour(static_cast<int>(c.x.size()), c.x.data(), c.y.data());
 }
 
+// Grid contours whose scale lies in 2^-40 .. 2^36 keep every product the
+// engine forms (up to cubes of coordinates, such as a line coefficient times
+// another times a coordinate) clear of overflow and underflow. Every float
+// operation then scales exactly by the power of two, the predicates are exact
+// anyway, and the arc length's logarithm sees only ratios: the length is the
+// unscaled grid's, scaled, to the bit. Returns the broken promise or "".
+inline std::string check_grid_scaling(const std::uint8_t* data, std::size_t size, float length) {
+  if (size == 0 || (data[0] & 1) != 0) return "";
+  const int exponent = (data[0] >> 1) - 64;
+  if (exponent == 0 || exponent < -40 || exponent > 36) return "";
+  std::vector<std::uint8_t> unscaled(data, data + size);
+  unscaled[0] = 64 << 1;
+  const Contour c = decode_contour(unscaled.data(), unscaled.size());
+  const float unit = LgSkeleton(static_cast<int>(c.x.size()), c.x.data(), c.y.data());
+  if (!same_bits(length, std::ldexp(unit, exponent)))
+    return "the length does not scale with the grid";
+  return "";
+}
+
 }  // namespace contour_checks
 
 #endif
