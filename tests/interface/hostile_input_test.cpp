@@ -20,8 +20,10 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr double kPi = 3.14159265358979323846;
 
 enum class Expect {
-  kZero,  // no inside length exists or the float range cannot hold it
-  kNear,  // a figure derived by hand, within `tolerance`
+  kZero,  // no inside length exists or the float range cannot hold it: 0,
+          // and no output written
+  kNear,  // a path handed out, its length a figure derived by hand, within
+          // `tolerance` (0 unless set)
   kAny,   // only the promises every call keeps
 };
 
@@ -111,8 +113,9 @@ std::vector<HostileRow> hostile_rows() {
   // directrix constant c = -(a x + b y), with a, b near 1.8e18 and x, y near
   // 1e21, is about 3.6e39 and overflows.
   rows.push_back(contour("directrix_coefficient_overflow", tilted_l(1e21f, 1e17f), Expect::kZero));
-  // Squares of denormal differences underflow to 0: every edge is 0 long.
-  rows.push_back(square("denormals", 0.0f, 1e-40f, Expect::kZero));
+  // Squares of denormal differences underflow to 0: every edge is 0 long,
+  // and the call hands out a path of length 0.
+  rows.push_back(square("denormals", 0.0f, 1e-40f, Expect::kNear));
 
   // Nothing encloses an area: no face lies inside, no inside length exists.
   rows.push_back(contour("one_point_1000_times",
@@ -149,8 +152,10 @@ std::vector<HostileRow> hostile_rows() {
 
   rows.push_back(with_count("count_0", 0));
   rows.push_back(with_count("count_negative", -4));
-  rows.push_back(contour("count_1", {{7.5f, -3.0f}}, Expect::kZero));
+  rows.push_back(contour("count_1", {{7.5f, -3.0f}}, Expect::kNear, 0.0, 0.0));
   rows.push_back(contour("count_2", {{0, 0}, {3, 4}}, Expect::kNear, 5.0, 0.0));
+  // The two points are 6e38 apart, beyond FLT_MAX: 0, and no path written.
+  rows.push_back(contour("count_2_distance_overflows", {{-3e38f, 0}, {3e38f, 0}}, Expect::kZero));
   // Right triangle 4, 3, 5: incentre (1, 1), bisectors from (4, 0) and
   // (0, 3) of sqrt 10 and sqrt 5; float rounding of the constructions stays
   // within a few ulps of 5.4 (5e-7 each).
@@ -187,6 +192,7 @@ TEST_P(HostileInput, KeepsEveryPromise) {
   switch (row.expect) {
     case Expect::kZero:
       EXPECT_EQ(v.length, 0.0f);
+      EXPECT_FALSE(v.wrote) << "the call failed after writing outputs";
       break;
     case Expect::kNear:
       EXPECT_NEAR(v.length, row.expected, row.tolerance);
