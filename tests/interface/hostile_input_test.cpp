@@ -124,20 +124,29 @@ std::vector<HostileRow> hostile_rows() {
                          Expect::kZero));
   rows.push_back(contour("zero_area_sliver", {{0, 0}, {10, 0}, {10, 5}, {10, 0}}, Expect::kZero));
 
-  // Touching, overlapping and crossing contours: whatever the diagram makes
-  // of them, the promises hold.
+  // Two right isosceles lobes touching at (2, 2): the diagram takes every
+  // side, and the inside is the lobe the flood starts in. Either lobe's
+  // skeleton is its three bisectors meeting at the incentre, 4 - 2 sqrt 2
+  // from the right-angle corner along the axis; the two from the acute
+  // corners are sqrt(16 - 8 sqrt 2) each, and together the longest path.
   rows.push_back(contour("figure_eight_through_one_point",
-                         {{0, 0}, {2, 2}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}));
-  rows.push_back(contour("vertex_on_another_side", {{0, 0}, {8, 0}, {8, 8}, {4, 0}, {0, 8}}));
+                         {{0, 0}, {2, 2}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}, Expect::kNear,
+                         2.0 * std::sqrt(16.0 - 8.0 * std::sqrt(2.0)), 1e-5));
+  // The diagram takes no side that would touch or cross an inserted side
+  // away from its end points; the insertion ends there, the contour stays
+  // open, and the inside flood reaches the outside: 0.
+  rows.push_back(contour("vertex_on_another_side", {{0, 0}, {8, 0}, {8, 8}, {4, 0}, {0, 8}},
+                         Expect::kZero));
   rows.push_back(contour("partly_overlapping_sides",
-                         {{0, 0}, {6, 0}, {6, 4}, {3, 4}, {3, 0}, {1, 0}, {1, -3}, {0, -3}}));
-  rows.push_back(contour("bow_tie", {{0, 0}, {4, 4}, {4, 0}, {0, 4}}));
+                         {{0, 0}, {6, 0}, {6, 4}, {3, 4}, {3, 0}, {1, 0}, {1, -3}, {0, -3}},
+                         Expect::kZero));
+  rows.push_back(contour("bow_tie", {{0, 0}, {4, 4}, {4, 0}, {0, 4}}, Expect::kZero));
   std::vector<std::pair<float, float>> star;
   for (int i = 0; i < 5; ++i) {
     const double a = kPi / 2 + 2.0 * kPi * (2 * i) / 5;
     star.push_back({static_cast<float>(10 * std::cos(a)), static_cast<float>(10 * std::sin(a))});
   }
-  rows.push_back(contour("five_pointed_star_one_stroke", star));
+  rows.push_back(contour("five_pointed_star_one_stroke", star, Expect::kZero));
 
   // A w x h rectangle's skeleton is the midline (w - h) and four half
   // diagonals of the corner squares (h / sqrt 2): longest path
