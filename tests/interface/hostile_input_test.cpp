@@ -3,7 +3,6 @@
 // sanitizer build proves the last).
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,7 +12,6 @@
 #include "inside_length.h"
 
 namespace {
-
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -109,9 +107,10 @@ std::vector<HostileRow> hostile_rows() {
   rows.push_back(contour("mixed_1e-20_and_1e20",
                          {{1e-20f, 0.0f}, {1e20f, 1e-20f}, {1e20f, 1e20f}, {1e-20f, 1e20f}},
                          Expect::kZero));
-  // The sides are 2e18 long, so lengths and Voronoi vertices fit, but the
-  // directrix constant c = -(a x + b y), with a, b near 1.8e18 and x, y near
-  // 1e21, is about 3.6e39 and overflows.
+  // The sides are 2e18 long, so their squared lengths fit, but the reflex
+  // corner's directrix constant c = -(a x + b y), with a, b near 1.8e18 and
+  // x, y near 1e21, would be about 3.6e39 (and any construction that squares
+  // the coordinates overflows as well).
   rows.push_back(contour("directrix_coefficient_overflow", tilted_l(1e21f, 1e17f), Expect::kZero));
   // Squares of denormal differences underflow to 0: every edge is 0 long,
   // and the call hands out a path of length 0.
