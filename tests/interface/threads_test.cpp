@@ -2,6 +2,7 @@
 // gives, to the bit, what the same call gives alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,9 +25,23 @@ Contour make(std::initializer_list<std::pair<float, float>> points) {
   return c;
 }
 
-// Convex, reflex, crossing and degenerate contours, and the short cut.
+// A regular n-gon of radius r turned by `phase`: cocircular corners, where
+// the diagram has several valid triangulations to choose from.
+Contour regular(int n, double r, double phase) {
+  Contour c;
+  for (int i = 0; i < n; ++i) {
+    const double a = phase + 2.0 * 3.14159265358979323846 * i / n;
+    c.x.push_back(static_cast<float>(r * std::cos(a)));
+    c.y.push_back(static_cast<float>(r * std::sin(a)));
+  }
+  return c;
+}
+
+// Convex, reflex, crossing, cocircular and degenerate contours, and the
+// short cut.
 std::vector<Contour> batch() {
   return {
+      regular(157, 1.0, 0.726),
       make({{0, 0}, {4, 0}, {4, 3}, {0, 3}}),
       make({{0, 0}, {6, 1}, {7, 4}, {3, 7}, {-1, 4}}),
       make({{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}),
