@@ -24,8 +24,8 @@ struct Cocircular {
 };
 
 // Regular polygons whose cocircular corners leave the diagram several
-// equally valid triangulations: the ones CGAL builds differ in the last
-// bits of the longest path.
+// equally valid triangulations, which differ in the last bits of the
+// longest path: the choice among them must not follow the heap.
 const Cocircular kCocircular[] = {{157, 1.0, 0.726}, {264, 262144.0, 0.0}, {267, 32.0, 0.0},
                                   {366, 1.0, 0.3}};
 
