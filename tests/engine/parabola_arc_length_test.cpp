@@ -47,6 +47,29 @@ TEST(ParabolaArcLengthDegenerate, FocusOnDirectrixGivesTheChord) {
   EXPECT_FLOAT_EQ(inside_length::parabola_arc_length(ps), 5.0f);
 }
 
+// Focus (s, s), directrix x + y = 0 written as s x + s y = 0, as the
+// diagram writes a line through points of size s. The ends (2s, 0) and
+// (0, 2s) lie at u = x / d = +-1 from the apex, d = sqrt(2) s, so the arc is
+// 2 (d/2)(sqrt 2 + asinh 1) = 3.246439 s and its chord 2 d = 2.828427 s.
+Parabola_segment_2 tilted_arc(float s) {
+  return Parabola_segment_2(Point_2(s, s), Line_2(s, s, 0), Point_2(2 * s, 0), Point_2(0, 2 * s));
+}
+
+TEST(ParabolaArcLengthDegenerate, LargeCoefficientsScaleTheLength) {
+  // The projections form a * b * y = s^3 = 1e36, still a float.
+  const float s = 1e12f;
+  EXPECT_NEAR(inside_length::parabola_arc_length(tilted_arc(s)), 3.246439f * s,
+              4e-6f * 3.246439f * s);
+}
+
+TEST(ParabolaArcLengthDegenerate, OverflowingProjectionGivesTheChordNotZero) {
+  // a * b * y = s^3 = 1e39 overflows: the apex is NaN and the arc cannot be
+  // measured, so it counts as its chord.
+  const float s = 1e13f;
+  EXPECT_NEAR(inside_length::parabola_arc_length(tilted_arc(s)), 2.828427f * s,
+              4e-6f * 2.828427f * s);
+}
+
 TEST(ParabolaArcLengthDegenerate, EndPointsAreReadAsStored) {
   const Parabola_segment_2 ps(Point_2(0, 1), Line_2(0, 1, 1), Point_2(-2, 1), Point_2(2, 1));
   EXPECT_EQ(inside_length::ParabolaEnds::first(ps), Point_2(-2, 1));

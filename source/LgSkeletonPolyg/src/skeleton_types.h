@@ -16,6 +16,8 @@
 #include <CGAL/Segment_Delaunay_graph_storage_traits_2.h>
 #include <CGAL/Simple_cartesian.h>
 #include <CGAL/Triangulation_data_structure_2.h>
+#include <CGAL/Triangulation_ds_face_base_2.h>
+#include <CGAL/Triangulation_ds_vertex_base_2.h>
 #include <boost/graph/adjacency_list.hpp>
 
 #include <stdexcept>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "oriented_vertex_base.h"
+#include "time_stamped_base.h"
 
 namespace inside_length {
 
@@ -44,9 +47,13 @@ using Gt = CGAL::Segment_Delaunay_graph_filtered_traits_without_intersections_2<
     CGAL::Cartesian_converter<Kernel, ExactKernel, CGAL::NT_converter<float, CGAL::MP_Float>>,
     CGAL::Cartesian_converter<Kernel, FilterKernel, CGAL::To_interval<float>>>;
 using StorageTraits = CGAL::Segment_Delaunay_graph_storage_traits_2<Gt>;
+// Vertex and face records carry creation stamps, so that the diagram's
+// internal order never depends on addresses (time_stamped_base.h).
 using DiagramDataStructure = CGAL::Triangulation_data_structure_2<
-    CGAL::Segment_Delaunay_graph_hierarchy_vertex_base_2<OrientedVertexBase<StorageTraits>>,
-    CGAL::Segment_Delaunay_graph_face_base_2<Gt>>;
+    CGAL::Segment_Delaunay_graph_hierarchy_vertex_base_2<OrientedVertexBase<
+        StorageTraits, TimeStampedBase<CGAL::Triangulation_ds_vertex_base_2<>>>>,
+    CGAL::Segment_Delaunay_graph_face_base_2<
+        Gt, TimeStampedBase<CGAL::Triangulation_ds_face_base_2<>>>>;
 using SegmentVoronoiDiagram =
     CGAL::Segment_Delaunay_graph_hierarchy_2<Gt, StorageTraits, CGAL::Tag_false, DiagramDataStructure>;
 

@@ -1,0 +1,267 @@
+// Inputs a host may hand over from noisy image analysis: every one must come
+// back as a finite length, with well-formed outputs and nothing leaked (the
+// sanitizer build proves the last).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "contour_checks.h"
+#include "inside_length.h"
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr double kPi = 3.14159265358979323846;
+
+enum class Expect {
+  kZero,  // no inside length exists or the float range cannot hold it: 0,
+          // and no output written
+  kNear,  // a path handed out, its length a figure derived by hand, within
+          // `tolerance` (0 unless set)
+  kAny,   // only the promises every call keeps
+};
+
+struct HostileRow {
+  std::string name;
+  int count;
+  std::vector<float> x, y;
+  bool null_x = false, null_y = false;
+  Expect expect = Expect::kAny;
+  double expected = 0.0;
+  double tolerance = 0.0;
+};
+
+HostileRow contour(std::string name, std::vector<std::pair<float, float>> points,
+                   Expect expect = Expect::kAny, double expected = 0.0, double tolerance = 0.0) {
+  HostileRow row{std::move(name), static_cast<int>(points.size()), {}, {}};
+  for (const auto& p : points) {
+    row.x.push_back(p.first);
+    row.y.push_back(p.second);
+  }
+  row.expect = expect;
+  row.expected = expected;
+  row.tolerance = tolerance;
+  return row;
+}
+
+HostileRow square(std::string name, float lo, float hi, Expect expect) {
+  return contour(std::move(name), {{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}}, expect);
+}
+
+HostileRow with_count(std::string name, int count, Expect expect = Expect::kZero) {
+  HostileRow row = square(std::move(name), 0.0f, 1.0f, expect);
+  row.count = count;
+  return row;
+}
+
+// A regular n-gon of radius r about the origin, corners rounded to float.
+HostileRow regular_polygon(std::string name, int n, double r, double tolerance) {
+  HostileRow row{std::move(name), n, {}, {}};
+  for (int i = 0; i < n; ++i) {
+    row.x.push_back(static_cast<float>(r * std::cos(2.0 * kPi * i / n)));
+    row.y.push_back(static_cast<float>(r * std::sin(2.0 * kPi * i / n)));
+  }
+  // Every corner's bisector runs to the centre, so for even n the longest
+  // path joins opposite corners through it: the diameter.
+  row.expect = Expect::kNear;
+  row.expected = 2.0 * r;
+  row.tolerance = tolerance;
+  return row;
+}
+
+// An L with a reflex corner at (2, 2) in unit steps, turned by atan(1/3) and
+// scaled by sqrt(10): the sides are tilted, so the directrix coefficients of
+// the reflex corner's two parabolic edges are not axis-aligned. Then scaled
+// by `scale` and moved by `offset` in both x and y.
+std::vector<std::pair<float, float>> tilted_l(float offset, float scale) {
+  const float ux[] = {0, 6, 6, 2, 2, 0}, uy[] = {0, 0, 2, 2, 6, 6};
+  std::vector<std::pair<float, float>> points;
+  for (int i = 0; i < 6; ++i)
+    points.push_back({offset + (3 * ux[i] - uy[i]) * scale, offset + (ux[i] + 3 * uy[i]) * scale});
+  return points;
+}
+
+std::vector<HostileRow> hostile_rows() {
+  std::vector<HostileRow> rows;
+  // A coordinate that is not finite is turned away before the diagram.
+  HostileRow one_nan = square("nan_in_one_coordinate", 0.0f, 1.0f, Expect::kZero);
+  one_nan.y[2] = kNaN;
+  rows.push_back(one_nan);
+  rows.push_back(square("all_nan", kNaN, kNaN, Expect::kZero));
+  HostileRow plus_inf = square("plus_infinity", 0.0f, 1.0f, Expect::kZero);
+  plus_inf.x[1] = kInf;
+  rows.push_back(plus_inf);
+  HostileRow minus_inf = square("minus_infinity", 0.0f, 1.0f, Expect::kZero);
+  minus_inf.y[3] = -kInf;
+  rows.push_back(minus_inf);
+
+  // Squares of these exceed FLT_MAX: the squared edge lengths (and near 1e38
+  // the Voronoi vertices, above about 1e19 the directrix coefficients)
+  // overflow, and the call answers 0 instead of an infinite length.
+  rows.push_back(square("coordinates_1e30", -1e30f, 1e30f, Expect::kZero));
+  rows.push_back(square("coordinates_near_float_max", 0.0f, 3.4e38f, Expect::kZero));
+  rows.push_back(contour("mixed_1e-20_and_1e20",
+                         {{1e-20f, 0.0f}, {1e20f, 1e-20f}, {1e20f, 1e20f}, {1e-20f, 1e20f}},
+                         Expect::kZero));
+  // The sides are 2e18 long, so their squared lengths fit, but the reflex
+  // corner's directrix constant c = -(a x + b y), with a, b near 1.8e18 and
+  // x, y near 1e21, would be about 3.6e39 (and any construction that squares
+  // the coordinates overflows as well).
+  rows.push_back(contour("directrix_coefficient_overflow", tilted_l(1e21f, 1e17f), Expect::kZero));
+  // Squares of denormal differences underflow to 0: every edge is 0 long,
+  // and the call hands out a path of length 0.
+  rows.push_back(square("denormals", 0.0f, 1e-40f, Expect::kNear));
+
+  // Nothing encloses an area: no face lies inside, no inside length exists.
+  rows.push_back(contour("one_point_1000_times",
+                         std::vector<std::pair<float, float>>(1000, {2.5f, -1.5f}), Expect::kZero));
+  rows.push_back(contour("all_collinear", {{0, 0}, {1, 0}, {2.5f, 0}, {4, 0}, {7, 0}},
+                         Expect::kZero));
+  rows.push_back(contour("zero_area_sliver", {{0, 0}, {10, 0}, {10, 5}, {10, 0}}, Expect::kZero));
+
+  // Two right isosceles lobes touching at (2, 2): the diagram takes every
+  // side, and the inside is the lobe the flood starts in. Either lobe's
+  // skeleton is its three bisectors meeting at the incentre, 4 - 2 sqrt 2
+  // from the right-angle corner along the axis; the two from the acute
+  // corners are sqrt(16 - 8 sqrt 2) each, and together the longest path.
+  rows.push_back(contour("figure_eight_through_one_point",
+                         {{0, 0}, {2, 2}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}, Expect::kNear,
+                         2.0 * std::sqrt(16.0 - 8.0 * std::sqrt(2.0)), 1e-5));
+  // The diagram takes no side that would touch or cross an inserted side
+  // away from its end points; the insertion ends there, the contour stays
+  // open, and the inside flood reaches the outside: 0.
+  rows.push_back(contour("vertex_on_another_side", {{0, 0}, {8, 0}, {8, 8}, {4, 0}, {0, 8}},
+                         Expect::kZero));
+  rows.push_back(contour("partly_overlapping_sides",
+                         {{0, 0}, {6, 0}, {6, 4}, {3, 4}, {3, 0}, {1, 0}, {1, -3}, {0, -3}},
+                         Expect::kZero));
+  rows.push_back(contour("bow_tie", {{0, 0}, {4, 4}, {4, 0}, {0, 4}}, Expect::kZero));
+  std::vector<std::pair<float, float>> star;
+  for (int i = 0; i < 5; ++i) {
+    const double a = kPi / 2 + 2.0 * kPi * (2 * i) / 5;
+    star.push_back({static_cast<float>(10 * std::cos(a)), static_cast<float>(10 * std::sin(a))});
+  }
+  rows.push_back(contour("five_pointed_star_one_stroke", star, Expect::kZero));
+
+  // A w x h rectangle's skeleton is the midline (w - h) and four half
+  // diagonals of the corner squares (h / sqrt 2): longest path
+  // w - h + h sqrt 2, here 10 + 4.1e-8, i.e. 10 in float. The Voronoi
+  // vertices are exact to a few ulps of 10 (1e-6 each).
+  rows.push_back(contour("thin_sliver_1e-7_high", {{0, 0}, {10, 0}, {10, 1e-7f}, {0, 1e-7f}},
+                         Expect::kNear, 10.0 + (std::sqrt(2.0) - 1.0) * 1e-7, 1e-5));
+  // A triangle's skeleton is its three bisectors meeting at the incentre
+  // (5, r), r < 1e-6: the two long bisectors, 2 sqrt(25 + r^2) = 10.
+  rows.push_back(contour("nearly_collinear_triangle", {{0, 0}, {10, 0}, {5, 1e-6f}},
+                         Expect::kNear, 10.0, 1e-5));
+
+  rows.push_back(with_count("count_0", 0));
+  rows.push_back(with_count("count_negative", -4));
+  rows.push_back(contour("count_1", {{7.5f, -3.0f}}, Expect::kNear, 0.0, 0.0));
+  rows.push_back(contour("count_2", {{0, 0}, {3, 4}}, Expect::kNear, 5.0, 0.0));
+  // The two points are 6e38 apart, beyond FLT_MAX: 0, and no path written.
+  rows.push_back(contour("count_2_distance_overflows", {{-3e38f, 0}, {3e38f, 0}}, Expect::kZero));
+  // Right triangle 4, 3, 5: incentre (1, 1), bisectors from (4, 0) and
+  // (0, 3) of sqrt 10 and sqrt 5; float rounding of the constructions stays
+  // within a few ulps of 5.4 (5e-7 each).
+  rows.push_back(contour("count_3", {{0, 0}, {4, 0}, {0, 3}}, Expect::kNear,
+                         std::sqrt(10.0) + std::sqrt(5.0), 1e-5));
+  HostileRow null_x = with_count("null_x", 4);
+  null_x.null_x = true;
+  rows.push_back(null_x);
+  HostileRow null_y = with_count("null_y", 4);
+  null_y.null_y = true;
+  rows.push_back(null_y);
+  HostileRow null_both = with_count("null_x_and_y", 4);
+  null_both.null_x = null_both.null_y = true;
+  rows.push_back(null_both);
+
+  // All corners on one circle, the diagram's slowest degenerate case. Float
+  // corners of radius 100 are off the circle by up to 4e-6; with 1.3e-3 rad
+  // between neighbours, the Voronoi vertices near the centre may move by
+  // about 4e-6 / 1.3e-3 = 3e-3, on either end of the path: 1e-2 covers it.
+  rows.push_back(regular_polygon("regular_5000_gon", 5000, 100.0, 1e-2));
+  return rows;
+}
+
+void PrintTo(const HostileRow& row, std::ostream* os) { *os << row.name; }
+
+class HostileInput : public testing::TestWithParam<HostileRow> {};
+
+TEST_P(HostileInput, KeepsEveryPromise) {
+  const HostileRow& row = GetParam();
+  const float* x = row.null_x ? nullptr : row.x.data();
+  const float* y = row.null_y ? nullptr : row.y.data();
+  const contour_checks::Verdict v = contour_checks::check_contour(row.count, x, y);
+  EXPECT_EQ(v.fault, "");
+  switch (row.expect) {
+    case Expect::kZero:
+      EXPECT_EQ(v.length, 0.0f);
+      EXPECT_FALSE(v.wrote) << "the call failed after writing outputs";
+      break;
+    case Expect::kNear:
+      EXPECT_NEAR(v.length, row.expected, row.tolerance);
+      EXPECT_TRUE(v.wrote);
+      break;
+    case Expect::kAny:
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostileInput, testing::ValuesIn(hostile_rows()),
+                         [](const testing::TestParamInfo<HostileRow>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// Lengths scale with the contour up to the top of the float range. At 1e17
+// projecting on the directrices overflows, so the reflex corner's two arcs
+// count as their chords: each arc of the unit contour runs from
+// (2.34315, 4.68629) to (1, 7), 2.69281 long against a chord of 2.67531,
+// which shortens the 33.30 path by 0.035, 1.1e-3 of it. Moving by 1e20 rounds
+// each corner by up to ulp(1e20) / 2 = 4.4e12, 4.4e-5 of the scale. So 2e-3
+// relative; dropping the arcs instead would lose 16 %.
+TEST(HostileInput, NearTheTopOfTheRangeTheLengthScales) {
+  const HostileRow unit = contour("unit", tilted_l(0.0f, 1.0f));
+  const float u = LgSkeleton(unit.count, unit.x.data(), unit.y.data());
+  ASSERT_GT(u, 0.0f);
+  for (const float offset : {0.0f, 1e20f}) {
+    const HostileRow high = contour("high", tilted_l(offset, 1e17f));
+    PolygResult h;
+    h.compute(high.x, high.y);
+    ASSERT_GE(h.arcCount, 1) << "offset " << offset;
+    EXPECT_NEAR(h.length / 1e17, u, 2e-3 * u) << "offset " << offset;
+    EXPECT_EQ(contour_checks::check_written(h, high.count), "") << "offset " << offset;
+  }
+}
+
+// Any one output address null: the call answers 0 and writes through none of
+// the others.
+TEST(HostileInput, NullOutputAddressWritesNothing) {
+  const float x[] = {0, 4, 4, 0}, y[] = {0, 0, 3, 3};
+  for (int missing = 0; missing < 10; ++missing) {
+    PolygResult o;
+    void* addresses[10] = {&o.pathCount, &o.pathX,    &o.pathY, &o.arcCount,  &o.arcStart,
+                           &o.arcA,      &o.arcB,     &o.arcC,  &o.arcFocusX, &o.arcFocusY};
+    addresses[missing] = nullptr;
+    const float length = LgSkeletonPolyg(
+        4, x, y, static_cast<int*>(addresses[0]), static_cast<float**>(addresses[1]),
+        static_cast<float**>(addresses[2]), static_cast<int*>(addresses[3]),
+        static_cast<int**>(addresses[4]), static_cast<float**>(addresses[5]),
+        static_cast<float**>(addresses[6]), static_cast<float**>(addresses[7]),
+        static_cast<float**>(addresses[8]), static_cast<float**>(addresses[9]));
+    EXPECT_EQ(length, 0.0f) << "parameter " << missing;
+    EXPECT_EQ(o.pathCount, contour_checks::kUnwritten) << "parameter " << missing;
+    EXPECT_EQ(o.arcCount, contour_checks::kUnwritten) << "parameter " << missing;
+    EXPECT_TRUE(contour_checks::all_null(o)) << "parameter " << missing;
+  }
+  // Null addresses handed to the release are skipped.
+  LgSkeletonPolygFree(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Promises every call of the C interface keeps, whatever the input: checked
+// by the fuzzer, its replay test, the hostile-input table and the thread test.
+#ifndef INSIDE_LENGTH_TESTS_CONTOUR_CHECKS_H
+#define INSIDE_LENGTH_TESTS_CONTOUR_CHECKS_H
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "inside_length.h"
+#include "polyg_result.h"
+
+namespace contour_checks {
+
+struct Contour {
+  std::vector<float> x;
+  std::vector<float> y;
+};
+
+// Decodes fuzzer bytes into a contour. The low bit of the first byte picks
+// the form:
+//   0  grid: every further byte pair is one point with coordinates 0..15,
+//      which makes repeated, collinear and cocircular points likely; the
+//      other bits of byte 0 pick a power of two to scale by (2^-64 .. 2^63),
+//      exact in float, so the degeneracies survive and the extremes of the
+//      range are reached;
+//   1  raw: every further 8 bytes are one point as two floats in native
+//      byte order, reaching NaN, infinities, denormals and huge values.
+inline Contour decode_contour(const std::uint8_t* data, std::size_t size) {
+  Contour c;
+  if (size == 0) return c;
+  const std::uint8_t mode = data[0];
+  ++data;
+  --size;
+  if ((mode & 1) == 0) {
+    const float scale = std::ldexp(1.0f, (mode >> 1) - 64);
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+      c.x.push_back(static_cast<float>(data[i] & 0x0f) * scale);
+      c.y.push_back(static_cast<float>(data[i + 1] & 0x0f) * scale);
+    }
+  } else {
+    for (std::size_t i = 0; i + 7 < size; i += 8) {
+      float px, py;
+      std::memcpy(&px, data + i, sizeof px);
+      std::memcpy(&py, data + i + 4, sizeof py);
+      c.x.push_back(px);
+      c.y.push_back(py);
+    }
+  }
+  return c;
+}
+
+inline bool same_bits(float a, float b) {
+  std::uint32_t ua, ub;
+  std::memcpy(&ua, &a, sizeof ua);
+  std::memcpy(&ub, &b, sizeof ub);
+  return ua == ub;
+}
+
+inline bool all_finite(const float* values, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(values[i])) return false;
+  return true;
+}
+
+// PolygResult starts both counts at -1, a value no call writes, so that an
+// untouched count shows.
+constexpr int kUnwritten = -1;
+
+inline bool all_null(const PolygResult& o) {
+  return !o.pathX && !o.pathY && !o.arcStart && !o.arcA && !o.arcB && !o.arcC && !o.arcFocusX &&
+         !o.arcFocusY;
+}
+inline bool arcs_null(const PolygResult& o) {
+  return !o.arcStart && !o.arcA && !o.arcB && !o.arcC && !o.arcFocusX && !o.arcFocusY;
+}
+inline bool arcs_allocated(const PolygResult& o) {
+  return o.arcStart && o.arcA && o.arcB && o.arcC && o.arcFocusX && o.arcFocusY;
+}
+
+// The first broken promise of a written result, or "".
+inline std::string check_written(const PolygResult& o, int count) {
+  const int P = o.pathCount, A = o.arcCount;
+  if (P < 1) return "pathCount below 1";
+  if (A < 0 || A > P - 1) return "arcCount outside 0 .. pathCount-1";
+  if (!o.pathX || !o.pathY) return "a path array is missing";
+  if (!all_finite(o.pathX, P) || !all_finite(o.pathY, P)) return "a path point is not finite";
+  if (count <= 2) {
+    // The short cut returns the input points and leaves the arc variables.
+    if (P != count || A != 0) return "the short cut's counts differ from the input";
+    if (!arcs_null(o)) return "the short cut wrote an arc variable";
+    return "";
+  }
+  if (!arcs_allocated(o)) return "an arc array is missing on the general road";
+  for (int l = 0; l < A; ++l) {
+    if (o.arcStart[l] < 0 || o.arcStart[l] > P - 2) return "arcStart outside 0 .. pathCount-2";
+    if (l > 0 && o.arcStart[l] <= o.arcStart[l - 1]) return "arcStart not strictly increasing";
+  }
+  for (const float* a : {o.arcA, o.arcB, o.arcC, o.arcFocusX, o.arcFocusY})
+    if (!all_finite(a, A)) return "an arc coefficient or focus is not finite";
+  return "";
+}
+
+struct Verdict {
+  std::string fault;  // the first broken promise, "" when all held
+  float length = 0.0f;
+  bool wrote = false;  // LgSkeletonPolyg wrote its outputs
+};
+
+// Runs LgSkeleton and LgSkeletonPolyg (then LgSkeletonPolygFree) on one
+// input and checks what every call promises: the same result to the bit, a
+// finite result not below 0, well-formed finite outputs whenever they were
+// written, untouched outputs otherwise, and all eight variables null after
+// the release.
+inline Verdict check_contour(int count, const float* x, const float* y) {
+  Verdict v;
+  const float plain = LgSkeleton(count, x, y);
+  PolygResult o;
+  const float polyg = o.compute(count, x, y);
+  v.length = polyg;
+  v.wrote = o.pathCount != kUnwritten;
+  if (!same_bits(plain, polyg))
+    v.fault = "LgSkeleton and LgSkeletonPolyg differ";
+  else if (!std::isfinite(polyg) || polyg < 0.0f)
+    v.fault = "the result is not finite or below 0";
+  else if (v.wrote)
+    v.fault = check_written(o, count);
+  else if (o.arcCount != kUnwritten || !all_null(o))
+    v.fault = "outputs written in part although the counts were not";
+  else if (polyg > 0.0f)
+    v.fault = "a positive result without a path";
+  o.release();
+  if (v.fault.empty() && !all_null(o)) v.fault = "LgSkeletonPolygFree left a variable set";
+  return v;
+}
+
+inline Verdict check_contour(const Contour& c) {
+  return check_contour(static_cast<int>(c.x.size()), c.x.data(), c.y.data());
+}
+
+// Grid contours whose scale lies in 2^-40 .. 2^36 keep every product the
+// engine forms (up to cubes of coordinates, such as a line coefficient times
+// another times a coordinate) clear of overflow and underflow. Every float
+// operation then scales exactly by the power of two, the predicates are exact
+// anyway, and the arc length's logarithm sees only ratios: the length is the
+// unscaled grid's, scaled, to the bit. Returns the broken promise or "".
+inline std::string check_grid_scaling(const std::uint8_t* data, std::size_t size, float length) {
+  if (size == 0 || (data[0] & 1) != 0) return "";
+  const int exponent = (data[0] >> 1) - 64;
+  if (exponent == 0 || exponent < -40 || exponent > 36) return "";
+  std::vector<std::uint8_t> unscaled(data, data + size);
+  unscaled[0] = 64 << 1;
+  const Contour c = decode_contour(unscaled.data(), unscaled.size());
+  const float unit = LgSkeleton(static_cast<int>(c.x.size()), c.x.data(), c.y.data());
+  if (!same_bits(length, std::ldexp(unit, exponent)))
+    return "the length does not scale with the grid";
+  return "";
+}
+
+}  // namespace contour_checks
+
+#endif
