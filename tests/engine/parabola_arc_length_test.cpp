@@ -62,12 +62,11 @@ TEST(ParabolaArcLengthDegenerate, LargeCoefficientsScaleTheLength) {
               4e-6f * 3.246439f * s);
 }
 
-TEST(ParabolaArcLengthDegenerate, OverflowingProjectionGivesTheChordNotZero) {
-  // a * b * y = s^3 = 1e39 overflows: the apex is NaN and the arc cannot be
-  // measured, so it counts as its chord.
+TEST(ParabolaArcLengthDegenerate, OverflowingProjectionIsAFailureNotAShortLength) {
+  // a * b * y = s^3 = 1e39 overflows: the apex is NaN, the side tests would
+  // read both ends as on the axis and the length would come out 0.
   const float s = 1e13f;
-  EXPECT_NEAR(inside_length::parabola_arc_length(tilted_arc(s)), 2.828427f * s,
-              4e-6f * 2.828427f * s);
+  EXPECT_THROW(inside_length::parabola_arc_length(tilted_arc(s)), inside_length::SkeletonError);
 }
 
 TEST(ParabolaArcLengthDegenerate, EndPointsAreReadAsStored) {

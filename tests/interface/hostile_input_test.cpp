@@ -219,25 +219,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, HostileInput, testing::ValuesIn(hostile_rows()),
                            return name;
                          });
 
-// Lengths scale with the contour up to the top of the float range. At 1e17
-// projecting on the directrices overflows, so the reflex corner's two arcs
-// count as their chords: each arc of the unit contour runs from
-// (2.34315, 4.68629) to (1, 7), 2.69281 long against a chord of 2.67531,
-// which shortens the 33.30 path by 0.035, 1.1e-3 of it. Moving by 1e20 rounds
-// each corner by up to ulp(1e20) / 2 = 4.4e12, 4.4e-5 of the scale. So 2e-3
-// relative; dropping the arcs instead would lose 16 %.
-TEST(HostileInput, NearTheTopOfTheRangeTheLengthScales) {
+// Lengths scale with the contour as long as its constructions fit in float.
+// Beyond that, projecting on the directrices of the reflex corner's arcs
+// overflows (it grows as the cube of the scale) and the call fails with 0
+// and writes nothing, rather than hand out a length without its arcs.
+TEST(HostileInput, LengthsScaleUntilTheArcsOverflow) {
   const HostileRow unit = contour("unit", tilted_l(0.0f, 1.0f));
   const float u = LgSkeleton(unit.count, unit.x.data(), unit.y.data());
   ASSERT_GT(u, 0.0f);
-  for (const float offset : {0.0f, 1e20f}) {
-    const HostileRow high = contour("high", tilted_l(offset, 1e17f));
+  // Moving by 1e12 rounds each corner by up to ulp(1e12) / 2 = 6.1e4, 6e-7 of
+  // the 1e11 scale; the constructions add a few float roundings more.
+  for (const float offset : {0.0f, 1e12f}) {
+    const HostileRow high = contour("high", tilted_l(offset, 1e11f));
     PolygResult h;
     h.compute(high.x, high.y);
     ASSERT_GE(h.arcCount, 1) << "offset " << offset;
-    EXPECT_NEAR(h.length / 1e17, u, 2e-3 * u) << "offset " << offset;
+    EXPECT_NEAR(h.length / 1e11, u, 1e-5 * u) << "offset " << offset;
     EXPECT_EQ(contour_checks::check_written(h, high.count), "") << "offset " << offset;
   }
+  const HostileRow overflowing = contour("overflowing", tilted_l(0.0f, 1e17f));
+  EXPECT_EQ(LgSkeleton(overflowing.count, overflowing.x.data(), overflowing.y.data()), 0.0f);
+  PolygResult o;
+  EXPECT_EQ(o.compute(overflowing.x, overflowing.y), 0.0f);
+  EXPECT_EQ(o.pathCount, contour_checks::kUnwritten);
+  EXPECT_TRUE(contour_checks::all_null(o));
 }
 
 // Any one output address null: the call answers 0 and writes through none of

@@ -48,13 +48,13 @@ float parabola_arc_length(const Parabola_segment_2& ps) {
   const float length = (o1 != CGAL::COLLINEAR && o2 != CGAL::COLLINEAR && o1 == o2)
                            ? std::fabs(L1 - L2)
                            : L1 + L2;
-  // Projecting on a directrix with large coefficients overflows (b * c grows
-  // as the cube of the coordinates) and leaves NaN in the apex and the
-  // projected ends; the side test reads NaN as collinear, and the end lengths
-  // would silently come out 0. Such an arc is unmeasurable like one whose
-  // length overflows.
-  const bool measurable = std::isfinite(d2) && std::isfinite(s1) && std::isfinite(s2);
-  if (d2 == 0.0f || !measurable || !std::isfinite(length)) return chord_length(ps);
+  // Projecting on a directrix multiplies its coefficients with a coordinate,
+  // which grows as the cube of the contour's scale: above about 7e12 it
+  // overflows and leaves NaN in the apex and the projected ends. No float
+  // length exists then, and any stand-in would be a wrong length.
+  if (!std::isfinite(d2) || !std::isfinite(s1) || !std::isfinite(s2))
+    throw SkeletonError("a parabolic skeleton edge overflows the float range");
+  if (d2 == 0.0f || !std::isfinite(length)) return chord_length(ps);
   return length;
 }
 

@@ -14,8 +14,10 @@ struct ParabolaEnds : Parabola_segment_2 {
 };
 
 // Arc length of `ps` between its two end points, in single precision. A
-// parabola whose focus lies (in float) on its directrix is flat: its length
-// is then the straight distance between the end points.
+// parabola whose focus lies (in float) on its directrix, or so near it that
+// the length overflows, is flat: its length is then the straight distance
+// between the end points. Throws SkeletonError when the construction itself
+// overflows (coordinates above about 7e12).
 float parabola_arc_length(const Parabola_segment_2& ps);
 
 }  // namespace inside_length
