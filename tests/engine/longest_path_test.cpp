@@ -1,5 +1,7 @@
 #include "longest_path.h"
 
+#include "sentinel_outputs.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,11 +21,6 @@ using inside_length::SkeletonGraph;
 constexpr float kUnreached = 3.4028235e38f;
 constexpr float kUnwrittenLength = -7.0f;
 
-// Sentinels for the caller's variables: anything still pointing here was not
-// written. Never released.
-float sentinel_floats[1];
-int sentinel_ints[1];
-constexpr int kSentinelCount = -99;
 
 // An edge of a hand-built graph. Edge i gets geometry of its own (end points,
 // directrix and focus depend on i), so a record can be traced to its edge.
@@ -79,25 +76,14 @@ bool is_unwritten(const inside_length::VertexInfo& info) {
 
 // The ten outputs of longest_skeleton_path, starting as sentinels; what the
 // call allocated is released on destruction.
-struct PathOutputs {
-  int pathCount = kSentinelCount;
-  int arcCount = kSentinelCount;
-  float* pathX = sentinel_floats;
-  float* pathY = sentinel_floats;
-  int* arcStart = sentinel_ints;
-  float* arcA = sentinel_floats;
-  float* arcB = sentinel_floats;
-  float* arcC = sentinel_floats;
-  float* arcFocusX = sentinel_floats;
-  float* arcFocusY = sentinel_floats;
-
+struct PathOutputs : sentinel::Outputs {
   PathOutputs() = default;
   PathOutputs(const PathOutputs&) = delete;
   PathOutputs& operator=(const PathOutputs&) = delete;
   ~PathOutputs() {
     for (float* p : {pathX, pathY, arcA, arcB, arcC, arcFocusX, arcFocusY})
-      if (p != sentinel_floats) delete[] p;
-    if (arcStart != sentinel_ints) delete[] arcStart;
+      if (p != sentinel::floats) delete[] p;
+    if (arcStart != sentinel::ints) delete[] arcStart;
   }
 
   float run(SkeletonGraph& G) {
@@ -106,18 +92,10 @@ struct PathOutputs {
                                                 &arcFocusY);
   }
 
-  bool nothing_written() const {
-    if (pathCount != kSentinelCount || arcCount != kSentinelCount || arcStart != sentinel_ints)
-      return false;
-    for (const float* p : {pathX, pathY, arcA, arcB, arcC, arcFocusX, arcFocusY})
-      if (p != sentinel_floats) return false;
-    return true;
-  }
-
   bool all_allocated() const {
-    if (arcStart == nullptr || arcStart == sentinel_ints) return false;
+    if (arcStart == nullptr || arcStart == sentinel::ints) return false;
     for (const float* p : {pathX, pathY, arcA, arcB, arcC, arcFocusX, arcFocusY})
-      if (p == nullptr || p == sentinel_floats) return false;
+      if (p == nullptr || p == sentinel::floats) return false;
     return true;
   }
 };

@@ -10,28 +10,13 @@
 
 #include "inside_length.h"
 #include "polyg_result.h"
+#include "sentinel_outputs.h"
 
 namespace {
 
-// Values no call of the library could write: a changed one was written.
-constexpr int kSentinelCount = -12345;
-float* const kSentinelFloats = reinterpret_cast<float*>(0x10);
-int* const kSentinelInts = reinterpret_cast<int*>(0x20);
-
 // The ten output variables of one LgSkeletonPolyg call, filled with
 // sentinels; the library must neither read nor release them.
-struct SentinelOutputs {
-  int pathCount = kSentinelCount;
-  float* pathX = kSentinelFloats;
-  float* pathY = kSentinelFloats;
-  int arcCount = kSentinelCount;
-  int* arcStart = kSentinelInts;
-  float* arcA = kSentinelFloats;
-  float* arcB = kSentinelFloats;
-  float* arcC = kSentinelFloats;
-  float* arcFocusX = kSentinelFloats;
-  float* arcFocusY = kSentinelFloats;
-
+struct SentinelOutputs : sentinel::Outputs {
   // Output parameter `null_at` (0 .. 9, in parameter order) is passed as a
   // null address; -1 passes all ten.
   float compute(int count, const float* x, const float* y, int null_at = -1) {
@@ -46,11 +31,11 @@ struct SentinelOutputs {
 };
 
 void expect_untouched(const SentinelOutputs& o) {
-  EXPECT_EQ(o.pathCount, kSentinelCount);
-  EXPECT_EQ(o.arcCount, kSentinelCount);
-  EXPECT_EQ(o.arcStart, kSentinelInts);
+  EXPECT_EQ(o.pathCount, sentinel::kCount);
+  EXPECT_EQ(o.arcCount, sentinel::kCount);
+  EXPECT_EQ(o.arcStart, sentinel::ints);
   for (float* p : {o.pathX, o.pathY, o.arcA, o.arcB, o.arcC, o.arcFocusX, o.arcFocusY})
-    EXPECT_EQ(p, kSentinelFloats);
+    EXPECT_EQ(p, sentinel::floats);
 }
 
 void expect_all_null(const PolygResult& r) {
