@@ -178,6 +178,28 @@ TEST_P(AcceptedContour, ReturnsTheVertexOfTheClosingSide) {
   }
 }
 
+TEST_P(AcceptedContour, RanksEachSiteByTheFirstCornerOrSideOfItsPoints) {
+  // Corner i ranks 2i and side i 2i + 1, taken along the oriented contour; a
+  // point or side the contour visits again keeps its first rank.
+  const AcceptedCase& c = GetParam();
+  const InsertedContour ic(c.input);
+  const std::size_t n = c.oriented.size();
+  std::map<Point_2, int> corner_rank;
+  std::map<Side, int> side_rank;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point_2 a = point_of(c.oriented[i]), b = point_of(c.oriented[(i + 1) % n]);
+    corner_rank.emplace(a, static_cast<int>(2 * i));
+    if (a != b) side_rank.emplace(Side(a, b), static_cast<int>(2 * i + 1));
+  }
+  for (auto v = ic.svd.finite_vertices_begin(); v != ic.svd.finite_vertices_end(); ++v) {
+    if (v->is_point()) {
+      EXPECT_EQ(v->rank(), corner_rank.at(v->site().point())) << v->site().point();
+    } else {
+      EXPECT_EQ(v->rank(), side_rank.at(Side(v->site().source(), v->site().target())));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Insertion, AcceptedContour, ::testing::ValuesIn(kAcceptedCases),
                          row_name<AcceptedCase>);
 

@@ -513,17 +513,18 @@ struct GraphRecord {
   std::vector<float> lengths;
 };
 
-GraphRecord record_of(const Contour& contour) {
-  const BuiltGraph b(contour);
+GraphRecord record_of(const SkeletonGraph& G) {
   GraphRecord r;
-  for (Vertex v = 0; v < boost::num_vertices(b.G); ++v)
-    r.points.emplace_back(b.G[v].point.x(), b.G[v].point.y());
-  for (const auto e : boost::make_iterator_range(boost::edges(b.G))) {
-    r.ends.emplace_back(boost::source(e, b.G), boost::target(e, b.G));
-    r.lengths.push_back(b.G[e].length);
+  for (Vertex v = 0; v < boost::num_vertices(G); ++v)
+    r.points.emplace_back(G[v].point.x(), G[v].point.y());
+  for (const auto e : boost::make_iterator_range(boost::edges(G))) {
+    r.ends.emplace_back(boost::source(e, G), boost::target(e, G));
+    r.lengths.push_back(G[e].length);
   }
   return r;
 }
+
+GraphRecord record_of(const Contour& contour) { return record_of(BuiltGraph(contour).G); }
 
 TEST(SkeletonGraphOf, SameContourGivesTheSameGraphWhateverTheHeap) {
   const Contour contour = irregular_star();
@@ -551,6 +552,48 @@ TEST(SkeletonGraphOf, SameContourGivesTheSameGraphWhateverTheHeap) {
   EXPECT_EQ(second.points, first.points);
   EXPECT_EQ(second.ends, first.ends);
   EXPECT_EQ(second.lengths, first.lengths);
+}
+
+// The sites of a counter-clockwise contour inserted side by side in contour
+// order, each side after its two end points, ranked and tagged as the
+// contour insertion does it: the same sites as insert_polygon's, in another
+// order, so that CGAL lays out and rotates the faces otherwise.
+GraphRecord record_of_contour_order_insertion(const Contour& ccw) {
+  inside_length::SegmentVoronoiDiagram svd;
+  const int n = static_cast<int>(ccw.size());
+  const auto point = [&](int i) { return Point_2(ccw[i % n].first, ccw[i % n].second); };
+  for (int i = 0; i < n; ++i) {
+    const Vertex_handle v0 = svd.insert(point(i)), v1 = svd.insert(point(i + 1));
+    if (v0->rank() < 0) v0->set_rank(2 * i);
+    if (v1->rank() < 0) v1->set_rank(2 * ((i + 1) % n));
+    const Vertex_handle side = svd.insert(v0, v1);
+    if (side == Vertex_handle()) return GraphRecord();  // a side was rejected
+    side->set_rank(2 * i + 1);
+    v0->set_tag(static_cast<int>(CGAL::orientation(point(i + n - 1), point(i), point(i + 1))));
+  }
+  SkeletonGraph G;
+  inside_length::build_skeleton_graph(svd, G);
+  return record_of(G);
+}
+
+TEST(SkeletonGraphOf, SameContourGivesTheSameGraphWhateverTheInsertionOrder) {
+  const Contour contour = irregular_star();
+  const GraphRecord hilbert = record_of(contour);
+  const GraphRecord in_order = record_of_contour_order_insertion(contour);
+  ASSERT_GT(hilbert.ends.size(), 0u);
+  ASSERT_GT(in_order.ends.size(), 0u);
+  // The same vertices met in the same order, joined the same way; the
+  // coordinates and lengths are constructed from the face's sites in the
+  // face's own rotation, so they may differ in the last bits.
+  EXPECT_EQ(in_order.ends, hilbert.ends);
+  ASSERT_EQ(in_order.points.size(), hilbert.points.size());
+  for (std::size_t v = 0; v < hilbert.points.size(); ++v) {
+    EXPECT_NEAR(in_order.points[v].first, hilbert.points[v].first, 1e-5) << "vertex " << v;
+    EXPECT_NEAR(in_order.points[v].second, hilbert.points[v].second, 1e-5) << "vertex " << v;
+  }
+  ASSERT_EQ(in_order.lengths.size(), hilbert.lengths.size());
+  for (std::size_t e = 0; e < hilbert.lengths.size(); ++e)
+    EXPECT_NEAR(in_order.lengths[e], hilbert.lengths[e], 1e-5) << "edge " << e;
 }
 
 }  // namespace

@@ -458,9 +458,10 @@ TEST(GeneralRoad, PathRunsBetweenTwoCornersOfARectangle) {
   const int last = r.pathCount - 1;
   EXPECT_TRUE(is_corner(c, r.pathX[0], r.pathY[0]));
   EXPECT_TRUE(is_corner(c, r.pathX[last], r.pathY[last]));
-  // Opposite corners: the ends are 10 apart in x and 4 in y.
+  // Corners of the two short sides: the ends are 10 apart in x. Whether they
+  // lie diagonally apart or on one long side, the paths are equally long.
   EXPECT_FLOAT_EQ(std::fabs(r.pathX[last] - r.pathX[0]), 10.0f);
-  EXPECT_FLOAT_EQ(std::fabs(r.pathY[last] - r.pathY[0]), 4.0f);
+  EXPECT_FLOAT_EQ(r.length, 6.0f + 4.0f * std::sqrt(2.0f));
 }
 
 TEST(GeneralRoad, FreeReleasesOnlyTheNonNullArrays) {

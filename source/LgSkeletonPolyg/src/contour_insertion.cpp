@@ -1,6 +1,11 @@
 #include "contour_insertion.h"
 
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
+#include <CGAL/hilbert_sort.h>
+#include <CGAL/property_map.h>
+
 #include <cstddef>
+#include <vector>
 
 namespace inside_length {
 
@@ -24,14 +29,22 @@ bool is_clockwise(const Polygon& pgn) {
   return CGAL::orientation(pgn[before], corner, pgn[after]) == CGAL::RIGHT_TURN;
 }
 
-Vertex_handle insert_segment_with_tag(SegmentVoronoiDiagram& svd, const Point_2& p0,
-                                      const Point_2& p1, int tag) {
-  Vertex_handle v0 = svd.insert(p0);
-  svd.insert(p1);
-  Vertex_handle vs = svd.insert(p0, p1);
-  if (vs != Vertex_handle()) v0->set_tag(tag);
-  return vs;
+namespace {
+
+// The corners' indices in Hilbert order of their points. CGAL's Hilbert sort
+// shuffles with a generator of its own, seeded the same on every call, so the
+// order depends on the points alone.
+std::vector<std::size_t> corners_in_hilbert_order(const Polygon& pgn) {
+  const std::vector<Point_2>& points = pgn.container();
+  std::vector<std::size_t> order(points.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  using Traits =
+      CGAL::Spatial_sort_traits_adapter_2<Kernel, CGAL::Pointer_property_map<Point_2>::const_type>;
+  CGAL::hilbert_sort(order.begin(), order.end(), Traits(CGAL::make_property_map(points)));
+  return order;
 }
+
+}  // namespace
 
 Vertex_handle insert_polygon(SegmentVoronoiDiagram& svd, Polygon& pgn) {
   // An empty contour has no corner to circulate over; nothing to insert.
@@ -51,11 +64,30 @@ Vertex_handle insert_polygon(SegmentVoronoiDiagram& svd, Polygon& pgn) {
     ++vc;
   } while (vc != start);
 
+  // Corners first, in Hilbert order, each located from the one before: along
+  // the contour a smooth arc would put every new corner in conflict with ever
+  // more faces, in Hilbert order a corner meets a handful, and the previous
+  // corner is next to it, so no search from the diagram's far side is needed.
   const int n = static_cast<int>(pgn.size());
+  std::vector<Vertex_handle> corner(n);
+  Vertex_handle hint;
+  for (std::size_t i : corners_in_hilbert_order(pgn)) {
+    hint = corner[i] = svd.insert(pgn[i], hint);
+    const int rank = 2 * static_cast<int>(i);
+    if (hint->rank() < 0 || rank < hint->rank()) hint->set_rank(rank);
+  }
+
+  // Then the sides in contour order, each between its end points' vertices. A
+  // zero-length side is its point alone. A corner is tagged once the side that
+  // starts there is in, so the first corner of a rejected side keeps the
+  // starting tag.
   Vertex_handle v;
   for (int i = 0; i < n; ++i) {
-    v = insert_segment_with_tag(svd, pgn[i], pgn[(i + 1) % n], orientations[i]);
+    const Vertex_handle v0 = corner[i], v1 = corner[(i + 1) % n];
+    v = v0 == v1 ? v0 : svd.insert(v0, v1);
     if (v == Vertex_handle()) break;
+    if (v->rank() < 0) v->set_rank(2 * i + 1);
+    v0->set_tag(orientations[i]);
   }
   return v;
 }

@@ -11,16 +11,12 @@ namespace inside_length {
 // that a repeated point does not hide the orientation.
 bool is_clockwise(const Polygon& pgn);
 
-// Makes `pgn` counter-clockwise and inserts its sides in order into the empty
-// diagram `svd`, tagging each corner's vertex with the turn there. Stops at
-// the first side the diagram rejects (it would cross an inserted side).
-// Returns the handle of the last side's insertion: null after a rejection.
+// Makes `pgn` counter-clockwise and inserts its corners, then its sides in
+// order, into the empty diagram `svd`, tagging each corner's vertex with the
+// turn there once the side that starts at it is in. Stops at the first side
+// the diagram rejects (it would cross an inserted side). Returns the handle
+// of the last side's insertion: null after a rejection.
 Vertex_handle insert_polygon(SegmentVoronoiDiagram& svd, Polygon& pgn);
-
-// Inserts p0, p1 and the segment p0-p1; once the segment is in, tags the
-// vertex of p0 with `tag`. Returns the segment insertion's handle.
-Vertex_handle insert_segment_with_tag(SegmentVoronoiDiagram& svd, const Point_2& p0,
-                                      const Point_2& p1, int tag);
 
 }  // namespace inside_length
 

@@ -6,19 +6,34 @@
 #include <CGAL/Unique_hash_map.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "skeleton_types.h"
 
 namespace inside_length {
 
-// A serial number per face, in the order a breadth-first walk over face
-// adjacency from the infinite vertex's face meets them. The edge selection
-// compares these rather than record addresses, which change with the heap and
-// would make the vertex numbering, and so the result, vary. The diagram's own
-// face iteration will not do either: it follows the reuse of freed face
-// records, and CGAL frees the faces of each conflict region in address order.
-// How faces meet depends on the contour alone.
-using FaceOrder = CGAL::Unique_hash_map<Face_handle, std::size_t>;
+// A serial number per face, from the ranks of its three sites along the
+// contour (OrientedVertexBase::rank), read from the site of least rank on in
+// the face's counter-clockwise order; two faces over the same three sites
+// are told apart by their neighbours' sites. The edge selection compares
+// these, and the skeleton graph meets faces and their edges in this order, so
+// the graph depends on the diagram's sites alone: neither on record
+// addresses, which change with the heap, nor on the order the sites went in,
+// which decides how CGAL lays the faces out and rotates their vertices.
+class FaceOrder {
+public:
+  explicit FaceOrder(const SegmentVoronoiDiagram& svd);
+
+  std::size_t operator[](Face_handle fh) const { return serial_[fh]; }
+  bool is_defined(Face_handle fh) const { return serial_.is_defined(fh); }
+
+  // Index in fh of its vertex of least rank: where the face's own walk over
+  // its edges starts.
+  static int first_vertex(Face_handle fh);
+
+private:
+  CGAL::Unique_hash_map<Face_handle, std::size_t> serial_;
+};
 
 FaceOrder number_faces(const SegmentVoronoiDiagram& svd);
 

@@ -1,6 +1,6 @@
 // Vertex record of the segment Voronoi diagram: CGAL's segment Delaunay graph
-// vertex base with one int added, the turn of the contour at the corner whose
-// point site the vertex holds.
+// vertex base with two ints added, the turn of the contour at the corner whose
+// point site the vertex holds, and the site's rank along the contour.
 #ifndef INSIDE_LENGTH_ORIENTED_VERTEX_BASE_H
 #define INSIDE_LENGTH_ORIENTED_VERTEX_BASE_H
 
@@ -30,8 +30,9 @@ public:
 
   // A vertex that no side has tagged reads as a straight corner, never as a
   // reflex one: the insertion can stop before tagging a corner it inserted.
-  OrientedVertexBase() : Vb(), tag_(0), ss_() {}
-  OrientedVertexBase(const Storage_site_2& ss, Face_handle f) : Vb(f), tag_(0), ss_(ss) {}
+  OrientedVertexBase() : Vb(), tag_(0), rank_(-1), ss_() {}
+  OrientedVertexBase(const Storage_site_2& ss, Face_handle f)
+      : Vb(f), tag_(0), rank_(-1), ss_(ss) {}
 
   void set_site(const Storage_site_2& ss) { ss_ = ss; }
   const Storage_site_2& storage_site() const { return ss_; }
@@ -43,10 +44,18 @@ public:
   int tag() const { return tag_; }
   void set_tag(int tag) { tag_ = tag; }
 
+  // Corner i ranks 2i and side i (from corner i to i + 1) 2i + 1, a site the
+  // contour visits twice by its first visit; -1 until the insertion ranks it
+  // (the infinite vertex stays at -1). The faces are numbered by these ranks,
+  // which follow the contour and not the diagram's internal layout.
+  int rank() const { return rank_; }
+  void set_rank(int rank) { rank_ = rank; }
+
   bool is_valid(bool /*verbose*/ = false, int /*level*/ = 0) const { return true; }
 
 private:
   int tag_;
+  int rank_;
   Storage_site_2 ss_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <CGAL/Unique_hash_map.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stack>
@@ -116,12 +117,19 @@ private:
 void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
   if (svd.dimension() != 2) return;
 
-  const std::vector<Face_handle> inside = inside_faces(svd);
+  std::vector<Face_handle> inside = inside_faces(svd);
   const FaceOrder order = number_faces(svd);
+  // Each inside face once, in the face order, and its edges from its first
+  // vertex on: the vertex numbering then follows the sites alone.
+  std::sort(inside.begin(), inside.end(),
+            [&order](Face_handle a, Face_handle b) { return order[a] < order[b]; });
+  inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
 
   FaceVertices vertex_of_face(svd, order, G);
   for (const Face_handle& fh : inside) {
-    for (int i = 0; i < 3; ++i) {
+    const int first = FaceOrder::first_vertex(fh);
+    for (int k = 0; k < 3; ++k) {
+      const int i = (first + k) % 3;
       const Face_handle n = fh->neighbor(i);
       if (!is_skeleton_edge(svd, order, fh, i)) continue;
       if (svd.is_infinite(n))

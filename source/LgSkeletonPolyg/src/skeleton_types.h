@@ -11,8 +11,7 @@
 #include <CGAL/Polygon_2.h>
 #include <CGAL/Segment_Delaunay_graph_face_base_2.h>
 #include <CGAL/Segment_Delaunay_graph_filtered_traits_2.h>
-#include <CGAL/Segment_Delaunay_graph_hierarchy_2.h>
-#include <CGAL/Segment_Delaunay_graph_hierarchy_vertex_base_2.h>
+#include <CGAL/Segment_Delaunay_graph_2.h>
 #include <CGAL/Segment_Delaunay_graph_storage_traits_2.h>
 #include <CGAL/Simple_cartesian.h>
 #include <CGAL/Triangulation_data_structure_2.h>
@@ -48,14 +47,15 @@ using Gt = CGAL::Segment_Delaunay_graph_filtered_traits_without_intersections_2<
     CGAL::Cartesian_converter<Kernel, FilterKernel, CGAL::To_interval<float>>>;
 using StorageTraits = CGAL::Segment_Delaunay_graph_storage_traits_2<Gt>;
 // Vertex and face records carry creation stamps, so that the diagram's
-// internal order never depends on addresses (time_stamped_base.h).
+// internal order never depends on addresses (time_stamped_base.h). The plain
+// diagram, not the hierarchy: the insertion hands it a vertex next to every
+// new site, so the hierarchy's point location would only add levels to keep.
 using DiagramDataStructure = CGAL::Triangulation_data_structure_2<
-    CGAL::Segment_Delaunay_graph_hierarchy_vertex_base_2<OrientedVertexBase<
-        StorageTraits, TimeStampedBase<CGAL::Triangulation_ds_vertex_base_2<>>>>,
+    OrientedVertexBase<StorageTraits, TimeStampedBase<CGAL::Triangulation_ds_vertex_base_2<>>>,
     CGAL::Segment_Delaunay_graph_face_base_2<
         Gt, TimeStampedBase<CGAL::Triangulation_ds_face_base_2<>>>>;
 using SegmentVoronoiDiagram =
-    CGAL::Segment_Delaunay_graph_hierarchy_2<Gt, StorageTraits, CGAL::Tag_false, DiagramDataStructure>;
+    CGAL::Segment_Delaunay_graph_2<Gt, StorageTraits, DiagramDataStructure>;
 
 using Vertex_handle = SegmentVoronoiDiagram::Vertex_handle;
 using Face_handle = SegmentVoronoiDiagram::Face_handle;
