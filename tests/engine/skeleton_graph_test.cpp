@@ -578,22 +578,22 @@ GraphRecord record_of_contour_order_insertion(const Contour& ccw) {
 
 TEST(SkeletonGraphOf, SameContourGivesTheSameGraphWhateverTheInsertionOrder) {
   const Contour contour = irregular_star();
-  const GraphRecord hilbert = record_of(contour);
+  const GraphRecord spatial = record_of(contour);
   const GraphRecord in_order = record_of_contour_order_insertion(contour);
-  ASSERT_GT(hilbert.ends.size(), 0u);
+  ASSERT_GT(spatial.ends.size(), 0u);
   ASSERT_GT(in_order.ends.size(), 0u);
   // The same vertices met in the same order, joined the same way; the
   // coordinates and lengths are constructed from the face's sites in the
   // face's own rotation, so they may differ in the last bits.
-  EXPECT_EQ(in_order.ends, hilbert.ends);
-  ASSERT_EQ(in_order.points.size(), hilbert.points.size());
-  for (std::size_t v = 0; v < hilbert.points.size(); ++v) {
-    EXPECT_NEAR(in_order.points[v].first, hilbert.points[v].first, 1e-5) << "vertex " << v;
-    EXPECT_NEAR(in_order.points[v].second, hilbert.points[v].second, 1e-5) << "vertex " << v;
+  EXPECT_EQ(in_order.ends, spatial.ends);
+  ASSERT_EQ(in_order.points.size(), spatial.points.size());
+  for (std::size_t v = 0; v < spatial.points.size(); ++v) {
+    EXPECT_NEAR(in_order.points[v].first, spatial.points[v].first, 1e-5) << "vertex " << v;
+    EXPECT_NEAR(in_order.points[v].second, spatial.points[v].second, 1e-5) << "vertex " << v;
   }
-  ASSERT_EQ(in_order.lengths.size(), hilbert.lengths.size());
-  for (std::size_t e = 0; e < hilbert.lengths.size(); ++e)
-    EXPECT_NEAR(in_order.lengths[e], hilbert.lengths[e], 1e-5) << "edge " << e;
+  ASSERT_EQ(in_order.lengths.size(), spatial.lengths.size());
+  for (std::size_t e = 0; e < spatial.lengths.size(); ++e)
+    EXPECT_NEAR(in_order.lengths[e], spatial.lengths[e], 1e-5) << "edge " << e;
 }
 
 }  // namespace

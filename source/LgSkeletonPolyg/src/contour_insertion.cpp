@@ -1,8 +1,8 @@
 #include "contour_insertion.h"
 
 #include <CGAL/Spatial_sort_traits_adapter_2.h>
-#include <CGAL/hilbert_sort.h>
 #include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
 
 #include <cstddef>
 #include <vector>
@@ -31,16 +31,21 @@ bool is_clockwise(const Polygon& pgn) {
 
 namespace {
 
-// The corners' indices in Hilbert order of their points. CGAL's Hilbert sort
-// shuffles with a generator of its own, seeded the same on every call, so the
-// order depends on the points alone.
-std::vector<std::size_t> corners_in_hilbert_order(const Polygon& pgn) {
+// The corners' indices in CGAL's spatial order of their points: rounds of
+// growing size, each in Hilbert order. Hilbert order alone follows a smooth
+// contour along its length within each cell of the curve, and a corner put
+// next to the last ones along a smooth arc conflicts with ever more faces
+// (per corner 27, 47, 87 us at 1k, 4k, 16k corners of the blob), where the
+// rounds keep it flat (8 us). The shuffle before the rounds draws on a
+// generator of the sort's own, seeded the same on every call, so the order
+// depends on the points alone.
+std::vector<std::size_t> corners_in_spatial_order(const Polygon& pgn) {
   const std::vector<Point_2>& points = pgn.container();
   std::vector<std::size_t> order(points.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   using Traits =
       CGAL::Spatial_sort_traits_adapter_2<Kernel, CGAL::Pointer_property_map<Point_2>::const_type>;
-  CGAL::hilbert_sort(order.begin(), order.end(), Traits(CGAL::make_property_map(points)));
+  CGAL::spatial_sort(order.begin(), order.end(), Traits(CGAL::make_property_map(points)));
   return order;
 }
 
@@ -64,14 +69,14 @@ Vertex_handle insert_polygon(SegmentVoronoiDiagram& svd, Polygon& pgn) {
     ++vc;
   } while (vc != start);
 
-  // Corners first, in Hilbert order, each located from the one before: along
+  // Corners first, in spatial order, each located from the one before: along
   // the contour a smooth arc would put every new corner in conflict with ever
-  // more faces, in Hilbert order a corner meets a handful, and the previous
-  // corner is next to it, so no search from the diagram's far side is needed.
+  // more faces, in spatial order a corner meets a handful, and the previous
+  // corner is near it, so no search from the diagram's far side is needed.
   const int n = static_cast<int>(pgn.size());
   std::vector<Vertex_handle> corner(n);
   Vertex_handle hint;
-  for (std::size_t i : corners_in_hilbert_order(pgn)) {
+  for (std::size_t i : corners_in_spatial_order(pgn)) {
     hint = corner[i] = svd.insert(pgn[i], hint);
     const int rank = 2 * static_cast<int>(i);
     if (hint->rank() < 0 || rank < hint->rank()) hint->set_rank(rank);
