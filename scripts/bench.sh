@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install_packages.sh cmake make g++ libcgal-dev libboost-graph-dev libgtest-dev \
+bash scripts/install_packages.sh cmake make g++ libcgal-dev libmpfi-dev libboost-graph-dev libgtest-dev \
   libbenchmark-dev
 
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))

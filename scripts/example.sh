@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 contour="$(realpath "${1:-$root/examples/contours/l_shape.txt}")"
 cd "$root"
 
-bash scripts/install_packages.sh cmake make gcc g++ libcgal-dev libboost-graph-dev
+bash scripts/install_packages.sh cmake make gcc g++ libcgal-dev libmpfi-dev libboost-graph-dev
 
 jobs=${JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 cmake -S . -B build-example -DCMAKE_BUILD_TYPE=Release \

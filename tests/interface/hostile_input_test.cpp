@@ -102,19 +102,26 @@ std::vector<HostileRow> hostile_rows() {
   // Squares of these exceed FLT_MAX: the squared edge lengths (and near 1e38
   // the Voronoi vertices, above about 1e19 the directrix coefficients)
   // overflow, and the call answers 0 instead of an infinite length.
-  rows.push_back(square("coordinates_1e30", -1e30f, 1e30f, Expect::kZero));
+  // Lengths are measured in double from exact sites, so a contour far from
+  // the unit scale is measured as long as its length is a float.
+  rows.push_back(contour("coordinates_1e30", {{-1e30f, -1e30f}, {1e30f, -1e30f}, {1e30f, 1e30f},
+                                              {-1e30f, 1e30f}},
+                         Expect::kNear, 2e30 * std::sqrt(2.0), 1e-5 * 2e30 * std::sqrt(2.0)));
   rows.push_back(square("coordinates_near_float_max", 0.0f, 3.4e38f, Expect::kZero));
   rows.push_back(contour("mixed_1e-20_and_1e20",
                          {{1e-20f, 0.0f}, {1e20f, 1e-20f}, {1e20f, 1e20f}, {1e-20f, 1e20f}},
-                         Expect::kZero));
+                         Expect::kNear, 1e20 * std::sqrt(2.0), 1e-5 * 1e20 * std::sqrt(2.0)));
   // The sides are 2e18 long, so their squared lengths fit, but the reflex
   // corner's directrix constant c = -(a x + b y), with a, b near 1.8e18 and
   // x, y near 1e21, would be about 3.6e39 (and any construction that squares
   // the coordinates overflows as well).
   rows.push_back(contour("directrix_coefficient_overflow", tilted_l(1e21f, 1e17f), Expect::kZero));
-  // Squares of denormal differences underflow to 0: every edge is 0 long,
-  // and the call hands out a path of length 0.
-  rows.push_back(square("denormals", 0.0f, 1e-40f, Expect::kNear));
+  // Denormal corners: squared in float they underflow to 0, in double they
+  // are measured; the diagonal 1.41e-40 is held to the denormals' own
+  // precision (their unit is 1.4e-45).
+  rows.push_back(contour("denormals", {{0.0f, 0.0f}, {1e-40f, 0.0f}, {1e-40f, 1e-40f},
+                                       {0.0f, 1e-40f}},
+                         Expect::kNear, 1e-40 * std::sqrt(2.0), 3e-45));
 
   // Nothing encloses an area: no face lies inside, no inside length exists.
   rows.push_back(contour("one_point_1000_times",
@@ -219,25 +226,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, HostileInput, testing::ValuesIn(hostile_rows()),
                            return name;
                          });
 
-// Lengths scale with the contour as long as its constructions fit in float.
-// Beyond that, projecting on the directrices of the reflex corner's arcs
-// overflows (it grows as the cube of the scale) and the call fails with 0
-// and writes nothing, rather than hand out a length without its arcs.
+// Lengths scale with the contour as long as what it hands out fits in float.
+// Beyond that, the directrix constant of the reflex corner's arcs (it grows
+// as the square of the scale) overflows and the call fails with 0 and writes
+// nothing, rather than hand out a length without its arcs.
 TEST(HostileInput, LengthsScaleUntilTheArcsOverflow) {
   const HostileRow unit = contour("unit", tilted_l(0.0f, 1.0f));
   const float u = LgSkeleton(unit.count, unit.x.data(), unit.y.data());
   ASSERT_GT(u, 0.0f);
   // Moving by 1e12 rounds each corner by up to ulp(1e12) / 2 = 6.1e4, 6e-7 of
   // the 1e11 scale; the constructions add a few float roundings more.
-  for (const float offset : {0.0f, 1e12f}) {
-    const HostileRow high = contour("high", tilted_l(offset, 1e11f));
+  const std::pair<float, float> placements[] = {{0.0f, 1e11f}, {1e12f, 1e11f}, {0.0f, 1e18f}};
+  for (const auto& [offset, scale] : placements) {
+    const HostileRow high = contour("high", tilted_l(offset, scale));
     PolygResult h;
     h.compute(high.x, high.y);
-    ASSERT_GE(h.arcCount, 1) << "offset " << offset;
-    EXPECT_NEAR(h.length / 1e11, u, 1e-5 * u) << "offset " << offset;
-    EXPECT_EQ(contour_checks::check_written(h, high.count), "") << "offset " << offset;
+    ASSERT_GE(h.arcCount, 1) << "offset " << offset << " scale " << scale;
+    EXPECT_NEAR(h.length / scale, u, 1e-5 * u) << "offset " << offset << " scale " << scale;
+    EXPECT_EQ(contour_checks::check_written(h, high.count), "") << "scale " << scale;
   }
-  const HostileRow overflowing = contour("overflowing", tilted_l(0.0f, 1e17f));
+  const HostileRow overflowing = contour("overflowing", tilted_l(0.0f, 3e18f));
   EXPECT_EQ(LgSkeleton(overflowing.count, overflowing.x.data(), overflowing.y.data()), 0.0f);
   PolygResult o;
   EXPECT_EQ(o.compute(overflowing.x, overflowing.y), 0.0f);

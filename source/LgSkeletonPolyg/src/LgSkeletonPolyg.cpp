@@ -54,7 +54,9 @@ float guarded(int count, const float* x, const float* y, Measure measure) {
     float result = 0.0f;
     try {
       append_contour(pgn, count, x, y);
-      insert_polygon(svd, pgn);
+      // A rejected side leaves part of the contour out of the diagram: what
+      // could be measured then is a piece of the contour, not its length.
+      if (insert_polygon(svd, pgn) == Vertex_handle()) return 0.0f;
       build_skeleton_graph(svd, G);
       result = measure(G);
     } catch (CGAL::Failure_exception& e) {

@@ -3,6 +3,7 @@
 #define INSIDE_LENGTH_PARABOLA_ARC_LENGTH_H
 
 #include "skeleton_types.h"
+#include "voronoi_vertex.h"
 
 namespace inside_length {
 
@@ -13,12 +14,22 @@ struct ParabolaEnds : Parabola_segment_2 {
   static const inside_length::Point_2& second(const Parabola_segment_2& ps) { return ps.*(&ParabolaEnds::p2); }
 };
 
-// Arc length of `ps` between its two end points, in single precision. A
-// parabola whose focus lies (in float) on its directrix, or so near it that
-// the length overflows, is flat: its length is then the straight distance
-// between the end points. Throws SkeletonError when the construction itself
-// overflows (coordinates above about 7e12).
-float parabola_arc_length(const Parabola_segment_2& ps);
+// Arc length, between `end1` and `end2`, of the parabola with focus `focus`
+// and the directrix through `a` and `b`, rounded once to float.
+//
+// Evaluated in double from exact inputs: the focus is a contour corner, the
+// directrix runs through a side's two corners, the ends are the Voronoi
+// vertices before rounding. On finely sampled curves a corner lies very near
+// another side's line, the focus-to-directrix distance d is tiny against the
+// coordinates, and the length grows as 1/d: float steps, or a directrix from
+// rounded line coefficients, are then off by far more than their rounding.
+// A focus on its directrix (d = 0) makes the arc flat: its length is then the
+// straight distance between the ends.
+float parabola_arc_length(const Point2d& focus, const Point2d& a, const Point2d& b,
+                          const Point2d& end1, const Point2d& end2);
+
+// Straight distance between two points, in double, rounded once to float.
+float segment_length(const Point2d& p, const Point2d& q);
 
 }  // namespace inside_length
 

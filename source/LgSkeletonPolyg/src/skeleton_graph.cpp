@@ -9,6 +9,7 @@
 
 #include "inside_region.h"
 #include "parabola_arc_length.h"
+#include "voronoi_vertex.h"
 
 namespace inside_length {
 namespace {
@@ -59,57 +60,93 @@ std::vector<Face_handle> inside_faces(const SegmentVoronoiDiagram& svd) {
   return inside;
 }
 
-// Length of a selected edge's geometry; only bounded, finite edges qualify.
-// The geometry is read where the handle holds it, not copied out.
-float edge_length(const CGAL::Object& o) {
+// A selected Voronoi edge between the vertices of its two faces: its geometry,
+// as the diagram's primal would give it but running between the vertices
+// constructed here, and its length, measured from the double vertices and
+// the exact sites.
+struct SkeletonEdge {
+  CGAL::Object object;
   float length;
-  if (const Segment_2* s = CGAL::object_cast<Segment_2>(&o)) {
-    length = sqrtf(as_float(CGAL::squared_distance(s->source(), s->target())));
-  } else if (const Parabola_segment_2* ps = CGAL::object_cast<Parabola_segment_2>(&o)) {
-    if (!is_finite(*ps)) throw SkeletonError("a parabolic skeleton edge overflows the float range");
-    length = parabola_arc_length(*ps);
+};
+
+bool is_end_point_of(const Gt::Site_2& point, const Gt::Site_2& segment) {
+  return point.point() == segment.source_of_supporting_site() ||
+         point.point() == segment.target_of_supporting_site();
+}
+
+Point2d exact(const Point_2& p) { return {p.x(), p.y()}; }
+
+// The edge dual to (fh, i), whose far face is the finite face across it;
+// `vp` and `vq` are the Voronoi vertices of fh and of that face.
+SkeletonEdge skeleton_edge(Face_handle fh, int i, const VoronoiVertex& vp,
+                           const VoronoiVertex& vq) {
+  const Gt::Site_2 p = fh->vertex(SegmentVoronoiDiagram::ccw(i))->site();
+  const Gt::Site_2 q = fh->vertex(SegmentVoronoiDiagram::cw(i))->site();
+  SkeletonEdge edge;
+  const bool straight = p.is_point() == q.is_point() ||
+                        (p.is_point() ? is_end_point_of(p, q) : is_end_point_of(q, p));
+  if (straight) {
+    edge.object = CGAL::make_object(Segment_2(vp.point, vq.point));
+    edge.length = segment_length(vp.exact, vq.exact);
   } else {
-    throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
+    const Gt::Site_2& focus = p.is_point() ? p : q;
+    const Gt::Site_2& side = p.is_point() ? q : p;
+    const Parabola_segment_2 ps(focus.point(), side.segment().supporting_line(), vp.point,
+                                vq.point);
+    if (!is_finite(ps)) throw SkeletonError("a parabolic skeleton edge overflows the float range");
+    edge.object = CGAL::make_object(ps);
+    edge.length = parabola_arc_length(exact(focus.point()), exact(side.source_of_supporting_site()),
+                                      exact(side.target_of_supporting_site()), vp.exact, vq.exact);
   }
-  if (!std::isfinite(length)) throw SkeletonError("a skeleton edge length overflows the float range");
-  return length;
+  if (!std::isfinite(edge.length))
+    throw SkeletonError("a skeleton edge length overflows the float range");
+  return edge;
 }
 
 using Vertex = SkeletonGraph::vertex_descriptor;
 
-Vertex vertex_of(const Point_2& p, PointVertexMap& point_vertex_map, SkeletonGraph& G) {
-  const auto found = point_vertex_map.find(p);
-  if (found != point_vertex_map.end()) return found->second;
-  if (!is_finite(p)) throw SkeletonError("a Voronoi vertex overflows the float range");
-  const auto v = boost::add_vertex(G);
-  point_vertex_map.emplace(p, v);
-  G[v].point = p;
-  return v;
-}
-
-// The graph vertex of each face's Voronoi vertex, by face serial number. A
-// face holds up to three selected edges and meets more as a neighbour, so its
-// Voronoi vertex is constructed and looked up once, when first met, rather
-// than once per edge; the numbering is the same, as the lookup that numbers
-// it is the first one either way.
+// The Voronoi vertex of each face and its graph vertex, by face serial
+// number. A face holds up to three selected edges and meets more as a
+// neighbour, so its vertex is constructed and looked up once, when first
+// met; the numbering is the same, as the lookup that numbers it is the first
+// one either way.
 class FaceVertices {
 public:
   FaceVertices(const SegmentVoronoiDiagram& svd, const FaceOrder& order, SkeletonGraph& G)
-      : svd_(svd), order_(order), G_(G), vertex_(svd.tds().number_of_faces(), kNone) {}
+      : order_(order),
+        G_(G),
+        vertex_(svd.tds().number_of_faces(), kNone),
+        voronoi_(svd.tds().number_of_faces()) {}
 
-  Vertex operator()(Face_handle fh) {
-    Vertex& v = vertex_[order_[fh]];
-    if (v == kNone) v = vertex_of(svd_.primal(fh), point_vertex_map_, G_);
-    return v;
+  const VoronoiVertex& voronoi(Face_handle fh) {
+    const std::size_t k = order_[fh];
+    if (vertex_[k] == kNone) vertex_[k] = number(fh, k);
+    return voronoi_[k];
+  }
+
+  Vertex vertex(Face_handle fh) {
+    voronoi(fh);
+    return vertex_[order_[fh]];
   }
 
 private:
+  Vertex number(Face_handle fh, std::size_t k) {
+    voronoi_[k] = voronoi_vertex(fh);
+    const Point_2& p = voronoi_[k].point;
+    const auto found = point_vertex_map_.find(p);
+    if (found != point_vertex_map_.end()) return found->second;
+    const auto v = boost::add_vertex(G_);
+    point_vertex_map_.emplace(p, v);
+    G_[v].point = p;
+    return v;
+  }
+
   static constexpr Vertex kNone = static_cast<Vertex>(-1);
-  const SegmentVoronoiDiagram& svd_;
   const FaceOrder& order_;
   SkeletonGraph& G_;
   PointVertexMap point_vertex_map_;
   std::vector<Vertex> vertex_;
+  std::vector<VoronoiVertex> voronoi_;
 };
 
 }  // namespace
@@ -125,7 +162,7 @@ void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
             [&order](Face_handle a, Face_handle b) { return order[a] < order[b]; });
   inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
 
-  FaceVertices vertex_of_face(svd, order, G);
+  FaceVertices faces(svd, order, G);
   for (const Face_handle& fh : inside) {
     const int first = FaceOrder::first_vertex(fh);
     for (int k = 0; k < 3; ++k) {
@@ -134,13 +171,13 @@ void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
       if (!is_skeleton_edge(svd, order, fh, i)) continue;
       if (svd.is_infinite(n))
         throw SkeletonError("an unbounded Voronoi edge was selected: the contour is not closed");
-      CGAL::Object o = svd.primal(SegmentVoronoiDiagram::Edge(fh, i));
-      const float edgelength = edge_length(o);
-      const Vertex vp = vertex_of_face(fh);
-      const Vertex vq = vertex_of_face(n);
+      // p before q: the vertex numbering follows first appearance.
+      const Vertex vp = faces.vertex(fh);
+      const Vertex vq = faces.vertex(n);
+      SkeletonEdge edge = skeleton_edge(fh, i, faces.voronoi(fh), faces.voronoi(n));
       const auto e = boost::add_edge(vp, vq, G).first;
-      G[e].length = edgelength;
-      G[e].object = std::move(o);
+      G[e].length = edge.length;
+      G[e].object = std::move(edge.object);
     }
   }
 }
