@@ -254,15 +254,26 @@ INSTANTIATE_TEST_SUITE_P(Orientation, RepeatedSmallestCorner, ::testing::ValuesI
 // The contour (0,0),(1,1),(1,0),(0,1) crosses itself: side 2 would cross side 0.
 const Points kCrossing = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
 
-TEST(CrossingContour, StopsAtTheRejectedSideWithItsCornersUntagged) {
+TEST(CrossingContour, StopsAtARejectedSideWithTheCornersOfMissingSidesUntagged) {
   const InsertedContour ic(kCrossing);
   EXPECT_EQ(corners_of(ic.pgn), kCrossing) << "the turn at (0,0) is left: not reversed";
   EXPECT_EQ(ic.result, Vertex_handle());
-  EXPECT_EQ(segment_sites(ic.svd),
-            (std::vector<Side>{{Point_2(0, 0), Point_2(1, 1)}, {Point_2(1, 1), Point_2(1, 0)}}));
   EXPECT_EQ(point_sites(ic.svd), distinct_points(kCrossing));
-  // Corners 2 and 3 would turn -1 and +1; they keep the starting tag instead.
-  expect_tags(ic, {{{0, 0}, 1}, {{1, 1}, -1}, {{1, 0}, 0}, {{0, 1}, 0}});
+  // Sides 0 and 2 cross, so at most one of them is in; every corner whose
+  // own side is in carries its turn, the others keep the starting tag.
+  const std::vector<Side> in = segment_sites(ic.svd);
+  const int turns[] = {1, -1, -1, 1};
+  int missing = 0;
+  for (std::size_t i = 0; i < kCrossing.size(); ++i) {
+    const Side side(point_of(kCrossing[i]), point_of(kCrossing[(i + 1) % kCrossing.size()]));
+    const bool is_in = std::find(in.begin(), in.end(), side) != in.end();
+    missing += !is_in;
+    const Vertex_handle v = ic.point_vertex(kCrossing[i].first, kCrossing[i].second);
+    ASSERT_NE(v, Vertex_handle());
+    EXPECT_EQ(v->tag(), is_in ? turns[i] : 0) << "corner " << i;
+  }
+  EXPECT_GE(missing, 1);
+  EXPECT_EQ(in.size() + missing, kCrossing.size());
 }
 
 // What `work` writes on std::cerr.

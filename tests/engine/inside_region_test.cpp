@@ -227,23 +227,35 @@ TEST(EdgeSelection, LShapeTakesTheTwoWallsAtItsReflexCorner) {
 }
 
 TEST(EdgeSelection, WallAtACornerNeverTaggedIsRefused) {
-  const InsertedContour d(kCrossing);
-  ASSERT_EQ(d.result, Vertex_handle());  // the third side was rejected
-  // Had its side gone in, (1,0) would have been tagged as a right turn.
-  const Xy a = corner(kCrossing, 1), b = corner(kCrossing, 2), c = corner(kCrossing, 3);
-  ASSERT_LT((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x), 0.0);
-  const Vertex_handle v = d.point_vertex(1, 0);
+  // Counter-clockwise, with one crossing: side 1, from (3,0) to (2,4), and
+  // side 4, from (2,3) to (3,3), both start at right turns. Whichever of the
+  // two the insertion tries second is rejected, and its corner stays untagged.
+  const Contour twisted = {{4, 2}, {3, 0}, {2, 4}, {0, 0}, {2, 3}, {3, 3}};
+  const InsertedContour d(twisted);
+  ASSERT_EQ(d.result, Vertex_handle());
+  std::vector<Point_2> untagged;
+  for (int i : {1, 4}) {
+    const Xy a = corner(twisted, i - 1), b = corner(twisted, i), c = corner(twisted, i + 1);
+    ASSERT_LT((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x), 0.0) << "corner " << i;
+    const Point_2 from(b.x, b.y), to(c.x, c.y);
+    bool side_in = false;
+    for (auto v = d.svd.finite_vertices_begin(); v != d.svd.finite_vertices_end(); ++v)
+      side_in |= v->is_segment() && v->site().source() == from && v->site().target() == to;
+    if (!side_in) untagged.push_back(from);
+  }
+  ASSERT_EQ(untagged.size(), 1u);
+  const Vertex_handle v = d.point_vertex(untagged[0].x(), untagged[0].y());
   ASSERT_NE(v, Vertex_handle());
   EXPECT_NE(v->tag(), -1);
 
   const auto order = number_faces(d.svd);
   int walls = 0;
   for_each_face_edge(d.svd, [&](Face_handle fh, int i) {
-    if (!is_boundary_edge(d.svd, fh, i) || wall_corner(fh, i) != Point_2(1, 0)) return;
+    if (!is_boundary_edge(d.svd, fh, i) || wall_corner(fh, i) != untagged[0]) return;
     ++walls;
     EXPECT_FALSE(is_skeleton_edge(d.svd, order, fh, i));
   });
-  EXPECT_EQ(walls, 2);  // the wall of side (1,1)-(1,0), seen from both its faces
+  EXPECT_EQ(walls, 2);  // the wall of the side that ends there, seen from both its faces
 }
 
 }  // namespace

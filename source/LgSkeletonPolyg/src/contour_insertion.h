@@ -11,11 +11,12 @@ namespace inside_length {
 // that a repeated point does not hide the orientation.
 bool is_clockwise(const Polygon& pgn);
 
-// Makes `pgn` counter-clockwise and inserts its corners, then its sides in
-// order, into the empty diagram `svd`, tagging each corner's vertex with the
-// turn there once the side that starts at it is in. Stops at the first side
-// the diagram rejects (it would cross an inserted side). Returns the handle
-// of the last side's insertion: null after a rejection.
+// Makes `pgn` counter-clockwise and inserts its corners, then its sides, into
+// the empty diagram `svd`, tagging each corner's vertex with the turn there
+// once the side that starts at it is in, and ranking every site along the
+// contour. Stops at the first side the diagram rejects (it would cross an
+// inserted side). Returns the vertex of the closing side (or of its point,
+// when it has length 0): null after a rejection.
 Vertex_handle insert_polygon(SegmentVoronoiDiagram& svd, Polygon& pgn);
 
 }  // namespace inside_length
