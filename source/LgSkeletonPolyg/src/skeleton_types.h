@@ -50,12 +50,15 @@ using StorageTraits = CGAL::Segment_Delaunay_graph_storage_traits_2<Gt>;
 // internal order never depends on addresses (time_stamped_base.h). The plain
 // diagram, not the hierarchy: the insertion hands it a vertex next to every
 // new site, so the hierarchy's point location would only add levels to keep.
+// Tag_true: the boundary of each conflict region is listed in the face
+// records themselves rather than in a map keyed by edge, whose look-ups took
+// a third of the insertion; the list and its order are the same.
 using DiagramDataStructure = CGAL::Triangulation_data_structure_2<
     OrientedVertexBase<StorageTraits, TimeStampedBase<CGAL::Triangulation_ds_vertex_base_2<>>>,
     CGAL::Segment_Delaunay_graph_face_base_2<
         Gt, TimeStampedBase<CGAL::Triangulation_ds_face_base_2<>>>>;
 using SegmentVoronoiDiagram =
-    CGAL::Segment_Delaunay_graph_2<Gt, StorageTraits, DiagramDataStructure>;
+    CGAL::Segment_Delaunay_graph_2<Gt, StorageTraits, DiagramDataStructure, CGAL::Tag_true>;
 
 using Vertex_handle = SegmentVoronoiDiagram::Vertex_handle;
 using Face_handle = SegmentVoronoiDiagram::Face_handle;
