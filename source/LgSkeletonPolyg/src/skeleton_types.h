@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "oriented_vertex_base.h"
-#include "time_stamped_base.h"
 
 namespace inside_length {
 
@@ -46,17 +45,18 @@ using Gt = CGAL::Segment_Delaunay_graph_filtered_traits_without_intersections_2<
     CGAL::Cartesian_converter<Kernel, ExactKernel, CGAL::NT_converter<float, CGAL::MP_Float>>,
     CGAL::Cartesian_converter<Kernel, FilterKernel, CGAL::To_interval<float>>>;
 using StorageTraits = CGAL::Segment_Delaunay_graph_storage_traits_2<Gt>;
-// Vertex and face records carry creation stamps, so that the diagram's
-// internal order never depends on addresses (time_stamped_base.h). The plain
-// diagram, not the hierarchy: the insertion hands it a vertex next to every
-// new site, so the hierarchy's point location would only add levels to keep.
-// Tag_true: the boundary of each conflict region is listed in the face
-// records themselves rather than in a map keyed by edge, whose look-ups took
-// a third of the insertion; the list and its order are the same.
+// The plain diagram, not the hierarchy: the insertion hands it a vertex next
+// to every new site, so the hierarchy's point location would only add levels
+// to keep. Tag_true: the boundary of each conflict region is listed in the
+// face records themselves rather than in a map keyed by edge, whose look-ups
+// took a third of the insertion. With that list, and the conflict regions
+// kept in the face records too (CMakeLists.txt), no container in the
+// insertion is ordered by record address; and the skeleton graph numbers
+// faces by their sites (inside_region.h), so the records need no creation
+// stamps for the same contour to give the same bits on every call.
 using DiagramDataStructure = CGAL::Triangulation_data_structure_2<
-    OrientedVertexBase<StorageTraits, TimeStampedBase<CGAL::Triangulation_ds_vertex_base_2<>>>,
-    CGAL::Segment_Delaunay_graph_face_base_2<
-        Gt, TimeStampedBase<CGAL::Triangulation_ds_face_base_2<>>>>;
+    OrientedVertexBase<StorageTraits, CGAL::Triangulation_ds_vertex_base_2<>>,
+    CGAL::Segment_Delaunay_graph_face_base_2<Gt, CGAL::Triangulation_ds_face_base_2<>>>;
 using SegmentVoronoiDiagram =
     CGAL::Segment_Delaunay_graph_2<Gt, StorageTraits, DiagramDataStructure, CGAL::Tag_true>;
 
