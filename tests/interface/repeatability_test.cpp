@@ -31,18 +31,33 @@ std::vector<RepeatCase> repeat_cases() {
       {"regular_264_gon", regular_polygon(264, 262144.0)},
       {"regular_267_gon", regular_polygon(267, 32.0)},
       {"regular_366_gon", regular_polygon(366, 1.0, 0.3)},
-      // One of each kind of skeleton: straight, through a triangle's
-      // incentre, round reflex corners on parabolic arcs, with cycles.
+      {"pentagon", regular_polygon(5, 2.0, 0.3)},
+      {"hexagon", regular_polygon(6, 3.0)},
+      {"heptagon", regular_polygon(7, 3.0, 0.1)},
+      {"dodecagon", regular_polygon(12, 5.0, 0.05)},
+      // The contours measured by hand in inside_length_test: straight
+      // skeletons, skeletons through a triangle's incentre, and skeletons
+      // round reflex corners on parabolic arcs, with cycles.
       {"rectangle", {{0, 0}, {10, 0}, {10, 4}, {0, 4}}},
-      {"triangle", {{0, 0}, {7, 0}, {2, 5}}},
+      {"rectangle_thin_offset", {{-20, 35}, {-13, 35}, {-13, 35.5f}, {-20, 35.5f}}},
+      {"square", {{0, 0}, {3, 0}, {3, 3}, {0, 3}}},
+      {"square_far_from_origin", {{100, -50}, {102.5f, -50}, {102.5f, -47.5f}, {100, -47.5f}}},
+      {"triangle_scalene", {{0, 0}, {7, 0}, {2, 5}}},
+      {"triangle_obtuse", {{0, 0}, {10, 0}, {1, 1.5f}}},
+      {"triangle_right", {{1, 1}, {4, 1}, {1, 5}}},
+      {"ellipse_64_corners", ellipse(64, 5.0, 2.0)},
+      {"ellipse_200_corners", ellipse(200, 5.0, 2.0)},
       {"l_shape", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}},
+      {"l_shape_uneven", {{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 5}, {0, 5}}},
+      {"l_shape_half", {{0, 0}, {3, 0}, {3, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.5f}, {0, 1.5f}}},
       {"t_shape", {{0, 0}, {9, 0}, {9, 2}, {5, 2}, {5, 7}, {4, 7}, {4, 2}, {0, 2}}},
       {"u_shape", {{0, 0}, {6, 0}, {6, 5}, {4, 5}, {4, 2}, {2, 2}, {2, 5}, {0, 5}}},
       {"cross",
        {{2, 0}, {3, 0}, {3, 2}, {5, 2}, {5, 3}, {3, 3}, {3, 5}, {2, 5}, {2, 3}, {0, 3}, {0, 2},
         {2, 2}}},
-      {"star", around_origin(10, 0.2, [](int k, double) { return k % 2 ? 1.5 : 4.0; })},
-      {"ellipse_64_corners", ellipse(64, 5.0, 2.0)},
+      {"star_five_points",
+       around_origin(10, 0.2, [](int k, double) { return k % 2 ? 1.5 : 4.0; })},
+      {"star_six_points", around_origin(12, 0.0, [](int k, double) { return k % 2 ? 2.0 : 3.0; })},
   };
 }
 
