@@ -11,13 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "contour.h"
+
 namespace bench {
 
-struct Contour {
-  std::vector<float> x;
-  std::vector<float> y;
-  int size() const { return static_cast<int>(x.size()); }
-};
+using ::Contour;
 
 enum class Family { Regular, Star, Pixel, Blob };
 
@@ -47,29 +45,16 @@ inline bool parse_family(const std::string& name, Family* f) {
 // differ between library versions, mt19937's output does not.
 inline double unit(std::mt19937& rng) { return (rng() >> 8) * (1.0 / 16777216.0); }
 
-constexpr double kTwoPi = 6.283185307179586;
-
-// n corners at evenly spaced angles, radius r(angle index) around the origin:
-// star-shaped, so the contour is simple whatever the radii.
+// n corners at evenly spaced angles from 0, radius radius(k, angle) around
+// the origin: star-shaped, so the contour is simple whatever the radii.
 template <class Radius>
 Contour polar(int n, Radius radius) {
-  Contour c;
-  c.x.reserve(n);
-  c.y.reserve(n);
-  for (int k = 0; k < n; ++k) {
-    const double a = kTwoPi * k / n;
-    const double r = radius(k, a);
-    c.x.push_back(static_cast<float>(r * std::cos(a)));
-    c.y.push_back(static_cast<float>(r * std::sin(a)));
-  }
-  return c;
+  return around_origin(n, 0.0, radius);
 }
 
 // All corners on one circle; the radius grows with n so that sides stay a
 // few units long.
-inline Contour regular_polygon(int n) {
-  return polar(n, [n](int, double) { return double(n); });
-}
+inline Contour regular_polygon(int n) { return ::regular_polygon(n, n); }
 
 // A random radius per angle, between half and the whole of n: about half the
 // corners are reflex.

@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "contour.h"
 #include "inside_length.h"
 #include "polyg_result.h"
 
 namespace contour_checks {
 
-struct Contour {
-  std::vector<float> x;
-  std::vector<float> y;
-};
+using ::Contour;
 
 // Decodes fuzzer bytes into a contour. The low bit of the first byte picks
 // the form:
