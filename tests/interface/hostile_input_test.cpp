@@ -154,6 +154,14 @@ std::vector<HostileRow> hostile_rows() {
                          {{0, 0}, {6, 0}, {6, 4}, {3, 4}, {3, 0}, {1, 0}, {1, -3}, {0, -3}},
                          Expect::kZero));
   rows.push_back(contour("bow_tie", {{0, 0}, {4, 4}, {4, 0}, {0, 4}}, Expect::kZero));
+  // The sides taken before the rejected one close a lobe, so the inside
+  // flood stays in it and the lobe alone could be measured (4.33 and 16.1):
+  // a piece of the contour, not its length.
+  rows.push_back(contour("crossing_after_a_closed_lobe",
+                         {{2, 2}, {4, 0}, {4, 4}, {2, 2}, {1, 1}, {5, 1}}, Expect::kZero));
+  rows.push_back(contour("crossing_after_a_closed_square",
+                         {{5, 5}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {6, 3}, {9, 3}},
+                         Expect::kZero));
   Contour star;
   for (int i = 0; i < 5; ++i) {
     const double a = kPi / 2 + 2.0 * kPi * (2 * i) / 5;

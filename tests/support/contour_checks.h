@@ -3,10 +3,12 @@
 #ifndef INSIDE_LENGTH_TESTS_CONTOUR_CHECKS_H
 #define INSIDE_LENGTH_TESTS_CONTOUR_CHECKS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,73 @@ inline std::string check_written(const PolygResult& o, int count) {
   return "";
 }
 
+// Length of a written path, recomputed in long double from the outputs
+// alone, as a host would: a straight edge is the distance of its two
+// points; an arc is measured along its parabola (focus F, directrix of unit
+// normal n towards F) by the closed form (d/2)(w sqrt(1+w^2) + asinh w),
+// w = t/d, t the position along the apex tangent. The focal distance d is
+// taken from the arc's own end, which lies on the parabola (|PF| = distance
+// of P from the directrix), not from the float constant c, whose rounding
+// can move the line by more than d on a finely sampled curve.
+inline long double recomputed_path_length(const PolygResult& o) {
+  long double total = 0.0L;
+  int l = 0;
+  for (int k = 0; k + 1 < o.pathCount; ++k) {
+    const long double px = o.pathX[k], py = o.pathY[k];
+    const long double qx = o.pathX[k + 1], qy = o.pathY[k + 1];
+    if (l < o.arcCount && o.arcStart[l] == k) {
+      const long double fx = o.arcFocusX[l], fy = o.arcFocusY[l];
+      const long double norm = std::hypot((long double)o.arcA[l], (long double)o.arcB[l]);
+      const long double nx = o.arcA[l] / norm, ny = o.arcB[l] / norm;
+      const long double ux = -ny, uy = nx;
+      auto d_from = [&](long double x, long double y) {
+        return std::hypot(x - fx, y - fy) - (nx * (x - fx) + ny * (y - fy));
+      };
+      const long double d = (d_from(px, py) + d_from(qx, qy)) / 2;
+      const long double t1 = (px - fx) * ux + (py - fy) * uy;
+      const long double t2 = (qx - fx) * ux + (qy - fy) * uy;
+      auto apex_length = [d](long double t) {
+        const long double w = t / d;
+        return d / 2 * (w * std::sqrt(1 + w * w) + std::asinh(w));
+      };
+      total += d > 0 ? std::fabs(apex_length(t2) - apex_length(t1))
+                     : std::hypot(qx - px, qy - py);
+      ++l;
+    } else {
+      total += std::hypot(qx - px, qy - py);
+    }
+  }
+  return total;
+}
+
+// Whether a general-road result is the length of the path it hands out,
+// within a relative 1e-5 (the float outputs limit the recomputation), and
+// within the rounding of each point where the points are denormal.
+inline std::string check_path_length(const PolygResult& o, float length) {
+  const long double recomputed = recomputed_path_length(o);
+  const long double tolerance =
+      1e-5L * length + 2.0L * o.pathCount * std::numeric_limits<float>::denorm_min();
+  if (!(std::fabs(recomputed - length) <= tolerance))
+    return "the length is not the length of the path handed out";
+  return "";
+}
+
+// Whether float outputs carry a contour's geometry finely enough for the
+// recomputation: its coordinates are at most 64 times its extent, so that a
+// rounded path point is off by at most 2^-18 of the extent. Far from the
+// origin the rounding of the path points alone moves a recomputed arc by
+// more than 1e-5 of the length.
+inline bool is_well_placed(int count, const float* x, const float* y) {
+  float lo_x = x[0], hi_x = x[0], lo_y = y[0], hi_y = y[0], magnitude = 0;
+  for (int i = 0; i < count; ++i) {
+    lo_x = std::min(lo_x, x[i]), hi_x = std::max(hi_x, x[i]);
+    lo_y = std::min(lo_y, y[i]), hi_y = std::max(hi_y, y[i]);
+    magnitude = std::max({magnitude, std::fabs(x[i]), std::fabs(y[i])});
+  }
+  const double extent = std::max(double(hi_x) - lo_x, double(hi_y) - lo_y);
+  return magnitude <= 64.0 * extent;
+}
+
 struct Verdict {
   std::string fault;  // the first broken promise, "" when all held
   float length = 0.0f;
@@ -124,8 +193,11 @@ inline Verdict check_contour(int count, const float* x, const float* y) {
     v.fault = "LgSkeleton and LgSkeletonPolyg differ";
   else if (!std::isfinite(polyg) || polyg < 0.0f)
     v.fault = "the result is not finite or below 0";
-  else if (v.wrote)
+  else if (v.wrote) {
     v.fault = check_written(o, count);
+    if (v.fault.empty() && count > 2 && is_well_placed(count, x, y))
+      v.fault = check_path_length(o, polyg);
+  }
   else if (o.arcCount != kUnwritten || !all_null(o))
     v.fault = "outputs written in part although the counts were not";
   else if (polyg > 0.0f)
