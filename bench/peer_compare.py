@@ -191,6 +191,8 @@ def main():
     parser.add_argument("--images", default=",".join(IMAGES),
                         help="scikit-image samples to trace, comma-separated")
     parser.add_argument("--no-images", action="store_true")
+    parser.add_argument("--skip", default="", metavar="FAMILY/N,...",
+                        help="family contours to leave out, e.g. ellipse/32768")
     parser.add_argument("--samples", type=int, default=20000)
     parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--single-run-above", type=float, default=5.0, metavar="SECONDS")
@@ -203,9 +205,11 @@ def main():
     lib = load_library(args.lib)
 
     contours = []
+    skip = set(filter(None, args.skip.split(",")))
     for family in filter(None, args.families.split(",")):
         for n in map(int, filter(None, args.sizes.split(","))):
-            contours.append((f"{family} {n}", family_contour(tool, family, n)))
+            if f"{family}/{n}" not in skip:
+                contours.append((f"{family} {n}", family_contour(tool, family, n)))
     if not args.no_images:
         contours += image_contours(filter(None, args.images.split(",")))
 
