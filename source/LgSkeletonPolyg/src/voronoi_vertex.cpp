@@ -3,6 +3,7 @@
 #include <CGAL/FPU.h>
 #include <CGAL/Gmpfi.h>
 #include <CGAL/Uncertain.h>
+#include <mpfi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -125,29 +126,76 @@ std::pair<NT, NT> point_line_line_vertex(const Pt& s1, const Pt& t1, const Pt& s
 // the enclosure's width), and the solve alone runs at high precision. For
 // three nearly parallel sides, as on a fine circle, the solve needs the
 // precision: in double it fixes the vertex to 1e-9 of the coordinates only.
-template <class NT, class Pt>
-std::pair<NT, NT> three_line_vertex(const Pt ends[3][2], const int side[3]) {
-  NT a[3], b[3], c[3], root[3];
+// Written on MPFI's own variables: faces of fine circles come here by the
+// thousand, and a number type that allocates for every temporary triples
+// their cost.
+Enclosure three_line_vertex(const Gt::Site_2* sites[3], const int side[3]) {
+  enum { kA, kB = 3, kC = 6, kRoot = 9, kSx = 12, kSy, kTx, kTy, kT1, kT2, kDet, kDetX, kDetY,
+         kCount };
+  struct Vars {
+    mpfi_t v[kCount];
+    Vars() {
+      for (auto& x : v) mpfi_init2(x, 192);
+    }
+    ~Vars() {
+      for (auto& x : v) mpfi_clear(x);
+    }
+  } vars;
+  mpfi_t* v = vars.v;
+  const Point_2& o = sites[0]->source_of_supporting_site();
   for (int i = 0; i < 3; ++i) {
-    const Pt& s = ends[i][0];
-    const Pt& t = ends[i][1];
-    a[i] = side[i] * (s.y() - t.y());
-    b[i] = side[i] * (t.x() - s.x());
-    c[i] = side[i] * (s.x() * t.y() - t.x() * s.y());
-    root[i] = CGAL::sqrt(a[i] * a[i] + b[i] * b[i]);
+    const Point_2& s = sites[i]->source_of_supporting_site();
+    const Point_2& t = sites[i]->target_of_supporting_site();
+    // Corners relative to the origin: differences of floats, exact at this
+    // precision.
+    mpfi_set_d(v[kSx], s.x()), mpfi_sub_d(v[kSx], v[kSx], o.x());
+    mpfi_set_d(v[kSy], s.y()), mpfi_sub_d(v[kSy], v[kSy], o.y());
+    mpfi_set_d(v[kTx], t.x()), mpfi_sub_d(v[kTx], v[kTx], o.x());
+    mpfi_set_d(v[kTy], t.y()), mpfi_sub_d(v[kTy], v[kTy], o.y());
+    mpfi_sub(v[kA + i], v[kSy], v[kTy]);
+    mpfi_sub(v[kB + i], v[kTx], v[kSx]);
+    mpfi_mul(v[kT1], v[kSx], v[kTy]);
+    mpfi_mul(v[kT2], v[kTx], v[kSy]);
+    mpfi_sub(v[kC + i], v[kT1], v[kT2]);
+    for (int row : {kA, kB, kC}) mpfi_mul_si(v[row + i], v[row + i], side[i]);
+    mpfi_sqr(v[kT1], v[kA + i]);
+    mpfi_sqr(v[kT2], v[kB + i]);
+    mpfi_add(v[kT1], v[kT1], v[kT2]);
+    mpfi_sqrt(v[kRoot + i], v[kT1]);
   }
   // Cofactors along the columns a, b, -root of the system's matrix.
-  NT det = 0, det_x = 0, det_y = 0;
+  mpfi_set_si(v[kDet], 0), mpfi_set_si(v[kDetX], 0), mpfi_set_si(v[kDetY], 0);
+  auto minor = [&](int row1, int row2, int j, int k, mpfi_t out) {
+    mpfi_mul(v[kT1], v[row1 + j], v[row2 + k]);
+    mpfi_mul(v[kT2], v[row1 + k], v[row2 + j]);
+    mpfi_sub(out, v[kT1], v[kT2]);
+  };
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3, k = (i + 2) % 3;
-    const NT minor_ab = a[j] * b[k] - a[k] * b[j];
-    const NT minor_cb = c[j] * b[k] - c[k] * b[j];
-    const NT minor_ac = a[j] * c[k] - a[k] * c[j];
-    det += -root[i] * minor_ab;
-    det_x += root[i] * minor_cb;
-    det_y += root[i] * minor_ac;
+    minor(kA, kB, j, k, v[kSx]);
+    mpfi_mul(v[kSx], v[kSx], v[kRoot + i]);
+    mpfi_sub(v[kDet], v[kDet], v[kSx]);
+    minor(kC, kB, j, k, v[kSx]);
+    mpfi_mul(v[kSx], v[kSx], v[kRoot + i]);
+    mpfi_add(v[kDetX], v[kDetX], v[kSx]);
+    minor(kA, kC, j, k, v[kSx]);
+    mpfi_mul(v[kSx], v[kSx], v[kRoot + i]);
+    mpfi_add(v[kDetY], v[kDetY], v[kSx]);
   }
-  return {det_x / det, det_y / det};
+  mpfi_div(v[kDetX], v[kDetX], v[kDet]);
+  mpfi_add_d(v[kDetX], v[kDetX], o.x());
+  mpfi_div(v[kDetY], v[kDetY], v[kDet]);
+  mpfi_add_d(v[kDetY], v[kDetY], o.y());
+  auto bound = [&](int var, bool upper) {
+    mpfr_t b;
+    mpfr_init2(b, 192);
+    if (upper) mpfi_get_right(b, v[var]);
+    else mpfi_get_left(b, v[var]);
+    const double d = mpfr_get_d(b, upper ? MPFR_RNDU : MPFR_RNDD);
+    mpfr_clear(b);
+    return d;
+  };
+  return {bound(kDetX, false), bound(kDetX, true), bound(kDetY, false), bound(kDetY, true)};
 }
 
 bool is_end_point_of(const Point_2& p, const Gt::Site_2& segment) {
@@ -160,8 +208,7 @@ bool is_end_point_of(const Point_2& p, const Gt::Site_2& segment) {
 // Returns the vertex, moved back.
 template <class C, class ToNT>
 std::pair<typename C::NT, typename C::NT> construct_vertex(const Gt::Site_2* sites[3],
-                                                           ToNT to_nt,
-                                                           const int* sides = nullptr) {
+                                                           ToNT to_nt) {
   using NT = typename C::NT;
   int points = 0, point = 0;
   for (int k = 0; k < 3; ++k)
@@ -177,15 +224,6 @@ std::pair<typename C::NT, typename C::NT> construct_vertex(const Gt::Site_2* sit
     const typename C::Site_2 mb = translated_site<C>(b, origin, to_nt);
     v = point_line_line_vertex<NT>(ma.source_of_supporting_site(), ma.target_of_supporting_site(),
                                    mb.source_of_supporting_site(), mb.target_of_supporting_site());
-  } else if (points == 0 && sides) {
-    origin = origin_of(*sites[0]);
-    typename C::Point_2 ends[3][2];
-    for (int k = 0; k < 3; ++k) {
-      const typename C::Site_2 m = translated_site<C>(*sites[k], origin, to_nt);
-      ends[k][0] = m.source_of_supporting_site();
-      ends[k][1] = m.target_of_supporting_site();
-    }
-    v = three_line_vertex<NT>(ends, sides);
   } else {
     origin = origin_of(*sites[0]);
     const typename C::Traits::Construct_svd_vertex_2 construct;
@@ -225,6 +263,7 @@ Enclosure enclose_double(const Gt::Site_2* sites[3]) {
 
 // Multiple-precision intervals (MPFI), rounded outward on the way to double.
 Enclosure enclose_multiprecision(const Gt::Site_2* sites[3], const int* sides) {
+  if (sides) return three_line_vertex(sites, sides);
   using NT = CGAL::Gmpfi;
   // The default precision is per thread; restored however this ends.
   struct Precision {
@@ -233,7 +272,7 @@ Enclosure enclose_multiprecision(const Gt::Site_2* sites[3], const int* sides) {
     NT::Precision_type saved;
   } precision(192);
   const auto v = construct_vertex<IntervalConstruction<NT>>(
-      sites, [](float f) { return NT(static_cast<double>(f)); }, sides);
+      sites, [](float f) { return NT(static_cast<double>(f)); });
   const auto down = std::float_round_style::round_toward_neg_infinity;
   const auto up = std::float_round_style::round_toward_infinity;
   return {v.first.inf().to_double(down), v.first.sup().to_double(up),
