@@ -45,7 +45,7 @@ int main() {
         hash.add(a, r.arcCount);
       hash.add(r.arcStart, r.arcCount);
       std::printf("%-8s %6d length=%08x (%.9g) polyg=%08x path=%d arcs=%d hash=%016llx\n",
-                  bench::family_name(f), n, bits(length), length, bits(r.length), r.pathCount,
+                  bench::family_name(f), c.size(), bits(length), length, bits(r.length), r.pathCount,
                   r.arcCount, static_cast<unsigned long long>(hash.h));
     }
   return 0;

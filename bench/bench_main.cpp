@@ -3,7 +3,8 @@
 //
 // Names: <case>/<family>/<n>. Stages are timed by hand around the stage alone
 // (the diagram or graph it needs is prepared, and what it leaves destroyed,
-// outside the timing). Counter `per_vertex` is the time per contour vertex.
+// outside the timing). Counter `per_vertex` is the time per contour vertex,
+// `corners` the contour's vertex count (a traced contour has about n).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -43,6 +44,7 @@ Polygon polygon_of(const Contour& c) {
 void set_per_vertex(benchmark::State& state, int n) {
   state.counters["per_vertex"] =
       benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["corners"] = n;
 }
 
 

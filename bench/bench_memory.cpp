@@ -24,7 +24,7 @@ long peak_kib() {
 int main(int argc, char** argv) {
   bench::Family family;
   if (argc != 3 || !bench::parse_family(argv[1], &family)) {
-    std::fprintf(stderr, "usage: %s regular|star|pixel|blob <n>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s %s <n>\n", argv[0], bench::family_names().c_str());
     return 2;
   }
   const int n = std::atoi(argv[2]);
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   const float length = LgSkeleton(c.size(), c.x.data(), c.y.data());
   const long after = peak_kib();
   const double bytes = 1024.0 * (after - before);
-  std::printf("%s %d peak_growth_kib=%ld bytes_per_vertex=%.0f length=%.9g\n", argv[1], n,
-              after - before, bytes / n, length);
+  std::printf("%s %d corners=%d peak_growth_kib=%ld bytes_per_vertex=%.0f length=%.9g\n", argv[1],
+              n, c.size(), after - before, bytes / c.size(), length);
   return 0;
 }

@@ -51,7 +51,12 @@ extern "C" {
  *   count 3 or more    the inside length, or 0 when none can be computed
  *                      (a coordinate that is not finite, a degenerate or
  *                      self-crossing contour the diagram cannot close, an
- *                      overflow, an internal failure)
+ *                      overflow, a Voronoi vertex that cannot be fixed to
+ *                      float precision, an internal failure)
+ *
+ *   A side that would cross a side already in the diagram ends the
+ *   computation with 0; CGAL then writes its warning on the standard error
+ *   stream, once per thread.
  *   count 0 or less    0
  *   x or y null        0, nothing is read
  */
@@ -88,7 +93,12 @@ INSIDE_LENGTH_API float LgSkeleton(int count, const float *x, const float *y);
  *   1. set the eight array variables to NULL;
  *   2. call LgSkeletonPolyg with the addresses of the two counts and of the
  *      eight array variables;
- *   3. read P path points and A arcs;
+ *   3. read P path points and A arcs where the call wrote them: set
+ *      pathCount to -1 (a value no call writes) beforehand; a pathCount of 1
+ *      or more afterwards says the path is there. For count 3 or more that
+ *      is every result above 0; for count 1 or 2 every call but those that
+ *      answer 0 for a non-finite coordinate or an overflowing distance,
+ *      which write nothing;
  *   4. call LgSkeletonPolygFree with the addresses of the same eight
  *      variables, whatever the result was. They are NULL again afterwards.
  *

@@ -5,7 +5,7 @@ and of each stage, the stages' shares of the call, their growth from 4096 to
 import json
 import sys
 
-FAMILIES = ["regular", "star", "pixel", "blob"]
+FAMILIES = ["regular", "star", "pixel", "blob", "traced", "ellipse"]
 SIZES = [16, 256, 4096, 32768]
 STAGES = ["insert_polygon", "build_skeleton_graph", "longest_skeleton_length",
           "longest_skeleton_path", "teardown"]
@@ -15,7 +15,7 @@ TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 def load(path):
     with open(path) as f:
         run = json.load(f)
-    times, threads = {}, {}
+    times, threads, corners = {}, {}, {}
     for b in run["benchmarks"]:
         if b.get("error_occurred") or b.get("run_type") == "aggregate":
             continue
@@ -24,7 +24,9 @@ def load(path):
             threads[int(parts[-1].split(":")[1])] = b["items_per_second"]
         else:
             times[(parts[0], parts[1], int(parts[2]))] = b["real_time"] * TO_US[b["time_unit"]]
-    return run.get("context", {}), times, threads
+            if "corners" in b:  # a traced contour has about n corners, not n
+                corners[(parts[1], int(parts[2]))] = int(b["corners"])
+    return run.get("context", {}), times, threads, corners
 
 
 def fmt(value, digits=2):
@@ -36,16 +38,16 @@ def ratio(a, b):
 
 
 def main(path):
-    context, t, threads = load(path)
+    context, t, threads, corners = load(path)
     get = lambda case, f, n: t.get((case, f, n))
     print(f"\nload average during the run: {context.get('load_avg')}")
     # Shares of the LgSkeleton call. "after insert" adds up the stages that
     # follow the insertion (graph, sweeps, teardown), each timed alone; the
     # difference whole - insert is printed too, but for the slow contours it
     # rests on single runs and carries their noise.
-    print("\n| family | n | LgSkeleton µs/vertex | Polyg / LgSkeleton | insert | build | sweeps "
-          "| path | teardown | build + sweeps | after insert | 1 - insert/whole |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
+    print("\n| family | n | corners | LgSkeleton µs/vertex | Polyg / LgSkeleton | insert | build "
+          "| sweeps | path | teardown | build + sweeps | after insert | 1 - insert/whole |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for f in FAMILIES:
         for n in SIZES:
             whole = get("LgSkeleton", f, n)
@@ -56,7 +58,9 @@ def main(path):
             rest = None if insert is None else 1 - insert / whole
             inner = None if build is None or sweeps is None else (build + sweeps) / whole
             after = None if inner is None or teardown is None else inner + teardown / whole
-            cells = [f, str(n), fmt(whole / n), fmt(ratio(get("LgSkeletonPolyg", f, n), whole), 3)]
+            count = corners.get((f, n), n)
+            cells = [f, str(n), str(count), fmt(whole / count),
+                     fmt(ratio(get("LgSkeletonPolyg", f, n), whole), 3)]
             cells += [fmt(None if s is None else 100 * s, 1) + "%" for s in shares]
             cells += [fmt(None if v is None else 100 * v, 1) + "%" for v in (inner, after, rest)]
             print("| " + " | ".join(cells) + " |")

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install_packages.sh cmake make gcc g++ libcgal-dev libmpfi-dev libboost-graph-dev libgtest-dev
+bash scripts/install_packages.sh cmake make gcc g++ libcgal-dev libmpfi-dev libboost-graph-dev libgtest-dev pkg-config
 
 jobs=${JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release

@@ -20,16 +20,15 @@ using inside_length::Point_2;
 using inside_length::SegmentVoronoiDiagram;
 using inside_length::Vertex_handle;
 
-using Points = std::vector<std::pair<float, float>>;
 using Side = std::pair<Point_2, Point_2>;
 // Expected tag of each distinct corner point.
 using Tags = std::map<std::pair<float, float>, int>;
 
 Point_2 point_of(const std::pair<float, float>& p) { return Point_2(p.first, p.second); }
 
-Points corners_of(const inside_length::Polygon& pgn) {
-  Points out;
-  for (const Point_2& p : pgn.container()) out.emplace_back(p.x(), p.y());
+Contour corners_of(const inside_length::Polygon& pgn) {
+  Contour out;
+  for (const Point_2& p : pgn.container()) out.push_back(p.x(), p.y());
   return out;
 }
 
@@ -51,9 +50,9 @@ std::vector<Side> segment_sites(const SegmentVoronoiDiagram& svd) {
 
 // The sides of a contour in its own order, zero-length ones left out (the
 // diagram holds those as the point alone) and repeats kept once.
-std::vector<Side> nonzero_sides(const Points& contour) {
+std::vector<Side> nonzero_sides(const Contour& contour) {
   std::vector<Side> out;
-  for (std::size_t i = 0; i < contour.size(); ++i) {
+  for (int i = 0; i < contour.size(); ++i) {
     const Point_2 a = point_of(contour[i]), b = point_of(contour[(i + 1) % contour.size()]);
     if (a != b) out.emplace_back(a, b);
   }
@@ -62,9 +61,9 @@ std::vector<Side> nonzero_sides(const Points& contour) {
   return out;
 }
 
-std::vector<Point_2> distinct_points(const Points& contour) {
+std::vector<Point_2> distinct_points(const Contour& contour) {
   std::vector<Point_2> out;
-  for (const auto& p : contour) out.push_back(point_of(p));
+  for (int i = 0; i < contour.size(); ++i) out.push_back(point_of(contour[i]));
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
@@ -72,11 +71,15 @@ std::vector<Point_2> distinct_points(const Points& contour) {
 
 // The contour with every copy of its predecessor dropped, the closing copies of
 // the first point included; the first point stays corner 0.
-Points without_repeats(const Points& contour) {
-  Points out;
-  for (const auto& p : contour)
-    if (out.empty() || p != out.back()) out.push_back(p);
-  while (out.size() > 1 && out.back() == out.front()) out.pop_back();
+Contour without_repeats(const Contour& contour) {
+  Contour out;
+  for (int i = 0; i < contour.size(); ++i)
+    if (out.size() == 0 || contour[i] != out[out.size() - 1])
+      out.push_back(contour.x[i], contour.y[i]);
+  while (out.size() > 1 && out[out.size() - 1] == out[0]) {
+    out.x.pop_back();
+    out.y.pop_back();
+  }
   return out;
 }
 
@@ -99,8 +102,8 @@ void expect_tags(const InsertedContour& c, const Tags& tags) {
 // every tag is the turn worked out by hand on that order.
 struct AcceptedCase {
   const char* name;
-  Points input;
-  Points oriented;
+  Contour input;
+  Contour oriented;
   Tags tags;
 };
 
@@ -152,7 +155,7 @@ TEST_P(AcceptedContour, IsOrientedAndTaggedCornerByCorner) {
   const AcceptedCase& c = GetParam();
   const InsertedContour ic(c.input);
   EXPECT_EQ(corners_of(ic.pgn), c.oriented);
-  EXPECT_EQ(ic.pgn[0], point_of(c.input.front())) << "corner 0 is the caller's first point";
+  EXPECT_EQ(ic.pgn[0], point_of(c.input[0])) << "corner 0 is the caller's first point";
   expect_tags(ic, c.tags);
 }
 
@@ -168,7 +171,7 @@ TEST_P(AcceptedContour, ReturnsTheVertexOfTheClosingSide) {
   const AcceptedCase& c = GetParam();
   const InsertedContour ic(c.input);
   ASSERT_NE(ic.result, Vertex_handle());
-  const Point_2 last = point_of(c.oriented.back()), first = point_of(c.oriented.front());
+  const Point_2 last = point_of(c.oriented[c.oriented.size() - 1]), first = point_of(c.oriented[0]);
   if (last == first) {
     EXPECT_EQ(ic.result, ic.point_vertex(first.x(), first.y()));
   } else {
@@ -208,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Insertion, AcceptedContour, ::testing::ValuesIn(kAccept
 // contour gets the diagram of the same contour given without the repeat.
 struct RepeatCase {
   const char* name;
-  Points with_repeat;
+  Contour with_repeat;
 };
 
 const RepeatCase kRepeatCases[] = {
@@ -223,8 +226,8 @@ void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 class RepeatedSmallestCorner : public ::testing::TestWithParam<RepeatCase> {};
 
 TEST_P(RepeatedSmallestCorner, InsertsLikeTheContourWithoutTheRepeat) {
-  const Points& with_repeat = GetParam().with_repeat;
-  const Points plain = without_repeats(with_repeat);
+  const Contour& with_repeat = GetParam().with_repeat;
+  const Contour plain = without_repeats(with_repeat);
   ASSERT_LT(plain.size(), with_repeat.size());
   const InsertedContour repeated(with_repeat), reference(plain);
 
@@ -237,7 +240,8 @@ TEST_P(RepeatedSmallestCorner, InsertsLikeTheContourWithoutTheRepeat) {
   // point itself has a zero-length leg on each of its turns.
   const Point_2 smallest = *std::min_element(reference.pgn.vertices_begin(),
                                              reference.pgn.vertices_end());
-  for (const auto& p : plain) {
+  for (int i = 0; i < plain.size(); ++i) {
+    const auto p = plain[i];
     const Vertex_handle v = repeated.point_vertex(p.first, p.second);
     ASSERT_NE(v, Vertex_handle());
     if (point_of(p) == smallest)
@@ -252,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Orientation, RepeatedSmallestCorner, ::testing::ValuesI
 
 // ---------------------------------------------------------------------------
 // The contour (0,0),(1,1),(1,0),(0,1) crosses itself: side 2 would cross side 0.
-const Points kCrossing = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+const Contour kCrossing = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
 
 TEST(CrossingContour, StopsAtARejectedSideWithTheCornersOfMissingSidesUntagged) {
   const InsertedContour ic(kCrossing);
@@ -345,16 +349,16 @@ TEST(VertexRecord, CopyCarriesTagAndStorageSite) {
 // The corner's point reaches the diagram three times (alone and as an end of
 // both sides), yet all three sites refer to one stored point.
 TEST(VertexRecord, CornerSharesItsPointHandleWithBothSides) {
-  const Points l_shape = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  const Contour l_shape = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
   const InsertedContour ic(l_shape);
-  const std::size_t n = l_shape.size();
+  const int n = l_shape.size();
   auto side_vertex = [&](const Point_2& a, const Point_2& b) {
     for (auto v = ic.svd.finite_vertices_begin(); v != ic.svd.finite_vertices_end(); ++v)
       if (v->is_segment() && v->site().source() == a && v->site().target() == b)
         return Vertex_handle(v);
     return Vertex_handle();
   };
-  for (std::size_t i = 0; i < n; ++i) {
+  for (int i = 0; i < n; ++i) {
     const Point_2 prev = point_of(l_shape[(i + n - 1) % n]), here = point_of(l_shape[i]),
                   next = point_of(l_shape[(i + 1) % n]);
     const Vertex_handle corner = ic.point_vertex(here.x(), here.y());

@@ -156,6 +156,8 @@ TEST(SkeletonRecords, NewRecordsHoldNoGeometryAndZeros) {
   EXPECT_EQ(G[e].length, 0.0f);
 }
 
+// The construction relies on this: two Voronoi edges between the same two
+// skeleton vertices both go in, each with its own length and geometry.
 TEST(SkeletonRecords, ParallelEdgesStayDistinctWithTheirOwnRecords) {
   SkeletonGraph G(2);
   const auto first = boost::add_edge(0, 1, G);
@@ -171,16 +173,6 @@ TEST(SkeletonRecords, ParallelEdgesStayDistinctWithTheirOwnRecords) {
       lengths.insert(G[e].length);
     EXPECT_EQ(lengths, (std::multiset<float>{1, 2})) << "out-edges of " << v;
   }
-}
-
-TEST(SkeletonRecords, SelfLoopIsListedTwiceOverOneRecord) {
-  SkeletonGraph G(1);
-  boost::add_edge(0, 0, G);
-  EXPECT_EQ(boost::num_edges(G), 1u);
-  const auto listed = boost::out_edges(0, G);
-  ASSERT_EQ(std::distance(listed.first, listed.second), 2);
-  G[*listed.first].length = 3.5f;
-  EXPECT_EQ(G[*std::next(listed.first)].length, 3.5f);
 }
 
 TEST(SkeletonRecords, BothEndsListTheOneEdgeRecord) {
@@ -389,15 +381,6 @@ INSTANTIATE_TEST_SUITE_P(Contours, OpenContour, ::testing::ValuesIn(kOpenContour
 // ---------------------------------------------------------------------------
 // What holds of the graph of every closed contour
 
-Contour regular_polygon(int corners, float radius) {
-  Contour c;
-  for (int k = 0; k < corners; ++k) {
-    const double angle = 2 * M_PI * k / corners;
-    c.emplace_back(float(radius * std::cos(angle)), float(radius * std::sin(angle)));
-  }
-  return c;
-}
-
 // Sixteen corners alternating between an outer and an uneven inner radius:
 // eight reflex corners.
 Contour irregular_star() {
@@ -405,7 +388,7 @@ Contour irregular_star() {
   for (int k = 0; k < 16; ++k) {
     const double angle = 2 * M_PI * k / 16 + 0.05 * (k % 3);
     const double radius = k % 2 ? 2.0 + 0.3 * (k % 5) : 5.0 + 0.4 * (k % 7);
-    c.emplace_back(float(radius * std::cos(angle)), float(radius * std::sin(angle)));
+    c.push_back(float(radius * std::cos(angle)), float(radius * std::sin(angle)));
   }
   return c;
 }

@@ -1,42 +1,15 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "inside_length.h"
 #include "polyg_result.h"
-#include "sentinel_outputs.h"
 
 namespace {
-
-// The ten output variables of one LgSkeletonPolyg call, filled with
-// sentinels; the library must neither read nor release them.
-struct SentinelOutputs : sentinel::Outputs {
-  // Output parameter `null_at` (0 .. 9, in parameter order) is passed as a
-  // null address; -1 passes all ten.
-  float compute(int count, const float* x, const float* y, int null_at = -1) {
-    auto address = [null_at](int position, auto* variable) -> decltype(variable) {
-      return position == null_at ? nullptr : variable;
-    };
-    return LgSkeletonPolyg(count, x, y, address(0, &pathCount), address(1, &pathX),
-                           address(2, &pathY), address(3, &arcCount), address(4, &arcStart),
-                           address(5, &arcA), address(6, &arcB), address(7, &arcC),
-                           address(8, &arcFocusX), address(9, &arcFocusY));
-  }
-};
-
-void expect_untouched(const SentinelOutputs& o) {
-  EXPECT_EQ(o.pathCount, sentinel::kCount);
-  EXPECT_EQ(o.arcCount, sentinel::kCount);
-  EXPECT_EQ(o.arcStart, sentinel::ints);
-  for (float* p : {o.pathX, o.pathY, o.arcA, o.arcB, o.arcC, o.arcFocusX, o.arcFocusY})
-    EXPECT_EQ(p, sentinel::floats);
-}
 
 void expect_all_null(const PolygResult& r) {
   EXPECT_EQ(r.arcStart, nullptr);
@@ -92,6 +65,9 @@ TEST(Release, MixOfNullAndAllocatedReleasesOnlyTheAllocated) {
   expect_all_null(r);
   EXPECT_NE(held.pathY, nullptr);
   EXPECT_NE(held.arcFocusY, nullptr);
+  // The arrays set aside are still the library's to release.
+  free_all(held);
+  expect_all_null(held);
 }
 
 TEST(Release, TwiceInARowReleasesEachArrayOnce) {
@@ -117,54 +93,8 @@ TEST(Release, NullAddressesAreSkipped) {
   EXPECT_EQ(r.arcA, arc_a);
   LgSkeletonPolygFree(nullptr, &r.pathY, nullptr, &r.arcA, nullptr, nullptr, nullptr, nullptr);
   expect_all_null(r);
+  LgSkeletonPolygFree(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
-
-// ---------------------------------------------------------------------------
-// Inputs turned away before anything is computed: the answer is 0 and none of
-// the ten outputs is written.
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
-
-struct RejectedCase {
-  const char* name;
-  int count;
-  std::vector<float> x, y;
-  bool null_x, null_y;
-};
-
-const RejectedCase kRejectedCases[] = {
-    {"count_zero", 0, {0, 1, 0}, {0, 0, 1}, false, false},
-    {"count_minus_one", -1, {0, 1, 0}, {0, 0, 1}, false, false},
-    {"count_int_min", INT_MIN, {0, 1, 0}, {0, 0, 1}, false, false},
-    {"null_x", 3, {}, {0, 0, 1}, true, false},
-    {"null_y", 3, {0, 1, 0}, {}, false, true},
-    {"null_x_short_cut", 2, {}, {0, 4}, true, false},
-    {"nan_x_general", 3, {0, kNaN, 0}, {0, 0, 1}, false, false},
-    {"infinite_y_general", 4, {0, 4, 4, 0}, {0, 0, 2, kInf}, false, false},
-    {"negative_infinite_x_two_points", 2, {-kInf, 3}, {0, 4}, false, false},
-    {"nan_y_one_point", 1, {1}, {kNaN}, false, false},
-    // Finite points whose squared distance (4e38) is beyond the float range.
-    {"two_points_distance_overflows", 2, {-1e19f, 1e19f}, {0, 0}, false, false},
-};
-
-void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
-
-class RejectedInput : public ::testing::TestWithParam<RejectedCase> {};
-
-TEST_P(RejectedInput, AnswersZeroAndWritesNothing) {
-  const RejectedCase& c = GetParam();
-  const float* x = c.null_x ? nullptr : c.x.data();
-  const float* y = c.null_y ? nullptr : c.y.data();
-  EXPECT_EQ(LgSkeleton(c.count, x, y), 0.0f);
-  SentinelOutputs out;
-  EXPECT_EQ(out.compute(c.count, x, y), 0.0f);
-  expect_untouched(out);
-}
-
-INSTANTIATE_TEST_SUITE_P(CInterface, RejectedInput, ::testing::ValuesIn(kRejectedCases),
-                         [](const ::testing::TestParamInfo<RejectedCase>& info) {
-                           return std::string(info.param.name);
-                         });
 
 // A null output address, at each of the ten positions: 0 and no other output
 // written, on the short cut and on the general road alike.
@@ -175,12 +105,12 @@ class NullOutputAddress : public ::testing::TestWithParam<int> {};
 
 TEST_P(NullOutputAddress, AnswersZeroAndWritesNoOtherOutput) {
   const float x2[] = {0, 3}, y2[] = {0, 4};
-  SentinelOutputs short_cut;
+  SentinelCall short_cut;
   EXPECT_EQ(short_cut.compute(2, x2, y2, GetParam()), 0.0f);
-  expect_untouched(short_cut);
-  SentinelOutputs general;
+  EXPECT_TRUE(short_cut.nothing_written());
+  SentinelCall general;
   EXPECT_EQ(general.compute(4, kRectX.data(), kRectY.data(), GetParam()), 0.0f);
-  expect_untouched(general);
+  EXPECT_TRUE(general.nothing_written());
 }
 
 INSTANTIATE_TEST_SUITE_P(CInterface, NullOutputAddress, ::testing::Range(0, 10),
@@ -205,23 +135,9 @@ TEST(GeneralRoad, StraightPathStillAllocatesAllEightArrays) {
   expect_all_null(r);
 }
 
-// The contour crosses itself: the diagram is left open and no skeleton can be
-// read from it. The failure stays inside; both functions answer 0.
-TEST(GeneralRoad, InternalFailureAnswersZeroWithoutAnException) {
-  const float x[] = {0, 1, 1, 0}, y[] = {0, 1, 0, 1};
-  float length = -1.0f;
-  EXPECT_NO_THROW(length = LgSkeleton(4, x, y));
-  EXPECT_EQ(length, 0.0f);
-  SentinelOutputs out;
-  length = -1.0f;
-  EXPECT_NO_THROW(length = out.compute(4, x, y));
-  EXPECT_EQ(length, 0.0f);
-  // It fails before the path is walked, so no output was written.
-  expect_untouched(out);
-}
-
 // ---------------------------------------------------------------------------
-// Loading as a host does.
+// Loading as a host does. That nothing else is exported, the engine least of
+// all, is the check of tests/exported_symbols.sh on the dynamic symbol table.
 
 class LoadedLibrary : public ::testing::Test {
 protected:
@@ -244,18 +160,6 @@ TEST_F(LoadedLibrary, FindsTheThreeFunctionsByTheirPlainNames) {
   EXPECT_NE(symbol("LgSkeletonPolygFree"), nullptr);
   const float x[] = {0, 3}, y[] = {0, 4};
   EXPECT_EQ(skeleton(2, x, y), 5.0f);
-}
-
-TEST_F(LoadedLibrary, HidesTheEngine) {
-  for (const char* name : {
-           "insert_polygon",
-           "is_clockwise",
-           "_ZN13inside_length12is_clockwiseERKN4CGAL9Polygon_2INS0_16Simple_cartesianIfEESt6"
-           "vectorINS0_7Point_2IS3_EESaIS6_EEEE",
-           "_ZN13inside_length23longest_skeleton_lengthERKN5boost14adjacency_listINS0_4vecSES2_"
-           "NS0_11undirectedSENS_10VertexInfoENS_8EdgeInfoENS0_11no_propertyENS0_5listSEEE",
-       })
-    EXPECT_EQ(symbol(name), nullptr) << name;
 }
 
 }  // namespace

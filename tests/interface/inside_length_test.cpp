@@ -3,14 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <limits>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "contour.h"
 #include "inside_length.h"
 #include "polyg_result.h"
 
@@ -18,11 +15,6 @@ namespace {
 
 const double kSqrt2 = std::sqrt(2.0);
 const double kPi = std::acos(-1.0);
-
-struct Contour {
-  std::vector<float> x, y;
-  int count() const { return static_cast<int>(x.size()); }
-};
 
 Contour reversed(Contour c) {
   std::reverse(c.x.begin(), c.x.end());
@@ -39,7 +31,7 @@ Contour restarted(Contour c, int first) {
 // Exact in float: a quarter turn only swaps and negates.
 Contour rotated_quarter_turn(const Contour& c) {
   Contour r;
-  for (int i = 0; i < c.count(); ++i) {
+  for (int i = 0; i < c.size(); ++i) {
     r.x.push_back(-c.y[i]);
     r.y.push_back(c.x[i]);
   }
@@ -48,7 +40,7 @@ Contour rotated_quarter_turn(const Contour& c) {
 
 Contour moved(const Contour& c, float dx, float dy) {
   Contour r;
-  for (int i = 0; i < c.count(); ++i) {
+  for (int i = 0; i < c.size(); ++i) {
     r.x.push_back(c.x[i] + dx);
     r.y.push_back(c.y[i] + dy);
   }
@@ -57,7 +49,7 @@ Contour moved(const Contour& c, float dx, float dy) {
 
 Contour scaled(const Contour& c, float factor) {
   Contour r;
-  for (int i = 0; i < c.count(); ++i) {
+  for (int i = 0; i < c.size(); ++i) {
     r.x.push_back(c.x[i] * factor);
     r.y.push_back(c.y[i] * factor);
   }
@@ -96,25 +88,20 @@ LengthCase rectangle(const std::string& name, double x0, double y0, double w, do
 // from the float corners, whose distance is R only up to rounding.
 double two_largest_radii(const Contour& c, int first, int stride) {
   std::vector<double> radii;
-  for (int k = first; k < c.count(); k += stride) radii.push_back(std::hypot(double(c.x[k]), double(c.y[k])));
+  for (int k = first; k < c.size(); k += stride) radii.push_back(std::hypot(double(c.x[k]), double(c.y[k])));
   std::sort(radii.rbegin(), radii.rend());
   return radii[0] + radii[1];
 }
 
-Contour around_origin(int n, double phase, double outer, double inner) {
-  std::vector<std::pair<double, double>> points;
-  for (int k = 0; k < n; ++k) {
-    const double r = k % 2 ? inner : outer;
-    const double angle = phase + 2.0 * kPi * k / n;
-    points.push_back({r * std::cos(angle), r * std::sin(angle)});
-  }
-  return from_points(points);
+// Corners alternating between the outer and the inner radius.
+Contour star_contour(int n, double phase, double outer, double inner) {
+  return around_origin(n, phase, [=](int k, double) { return k % 2 ? inner : outer; });
 }
 
 // Every corner of a regular polygon joins its centre at distance R, so the
 // longest path is corner, centre, corner: 2R, n odd or even.
-LengthCase regular_polygon(const std::string& name, int n, double R, double phase) {
-  const Contour c = around_origin(n, phase, R, R);
+LengthCase regular_polygon_case(const std::string& name, int n, double R, double phase) {
+  const Contour c = regular_polygon(n, R, phase);
   return {name, c, two_largest_radii(c, 0, 1)};
 }
 
@@ -123,7 +110,7 @@ LengthCase regular_polygon(const std::string& name, int n, double R, double phas
 // pair of sites), and two tips that are not neighbours are joined only
 // through the centre: two tip radii.
 LengthCase star(const std::string& name, int points, double outer, double inner, double phase) {
-  const Contour c = around_origin(2 * points, phase, outer, inner);
+  const Contour c = star_contour(2 * points, phase, outer, inner);
   return {name, c, two_largest_radii(c, 0, 2), false};
 }
 
@@ -131,10 +118,8 @@ LengthCase star(const std::string& name, int points, double outer, double inner,
 // angles from (a, 0), n even: by mirror symmetry the whole major axis is
 // skeleton, from the corner on one end through the centre to the corner on
 // the other, and no two corners lie farther apart along the skeleton: 2a.
-LengthCase ellipse(const std::string& name, int n, double a, double b) {
-  std::vector<std::pair<double, double>> points;
-  for (int k = 0; k < n; ++k) points.push_back({a * std::cos(2.0 * kPi * k / n), b * std::sin(2.0 * kPi * k / n)});
-  const Contour c = from_points(points);
+LengthCase ellipse_case(const std::string& name, int n, double a, double b) {
+  const Contour c = ellipse(n, a, b);
   return {name, c, double(c.x[0]) - double(c.x[n / 2])};
 }
 
@@ -175,17 +160,17 @@ std::vector<LengthCase> length_cases() {
       rectangle("rectangle_thin_offset", -20, 35, 7, 0.5),
       rectangle("square_3", 0, 0, 3, 3),
       rectangle("square_far_from_origin", 100, -50, 2.5, 2.5),
-      regular_polygon("pentagon", 5, 2.0, 0.3),
-      regular_polygon("hexagon", 6, 3.0, 0.0),
-      regular_polygon("heptagon", 7, 3.0, 0.1),
-      regular_polygon("dodecagon", 12, 5.0, 0.05),
+      regular_polygon_case("pentagon", 5, 2.0, 0.3),
+      regular_polygon_case("hexagon", 6, 3.0, 0.0),
+      regular_polygon_case("heptagon", 7, 3.0, 0.1),
+      regular_polygon_case("dodecagon", 12, 5.0, 0.05),
       triangle("triangle_scalene", {0, 0}, {7, 0}, {2, 5}),
       triangle("triangle_obtuse", {0, 0}, {10, 0}, {1, 1.5}),
       triangle("triangle_right", {1, 1}, {4, 1}, {1, 5}),
       l_shape("l_shape_4_by_4", 4, 4, 1),
       l_shape("l_shape_6_by_3_half", 6, 3, 0.5),
-      ellipse("ellipse_64_corners", 64, 5.0, 2.0),
-      ellipse("ellipse_200_corners", 200, 5.0, 2.0),
+      ellipse_case("ellipse_64_corners", 64, 5.0, 2.0),
+      ellipse_case("ellipse_200_corners", 200, 5.0, 2.0),
       star("star_five_points", 5, 4.0, 1.5, 0.2),
       star("star_six_points", 6, 3.0, 2.0, 0.0),
   };
@@ -208,7 +193,7 @@ TEST_P(InsideLength, MatchesTheHandFigureInEitherOrientation) {
   } both[] = {{"as given", c.contour}, {"reversed", reversed(c.contour)}};
   for (const auto& [orientation, contour] : both) {
     SCOPED_TRACE(orientation);
-    EXPECT_NEAR(LgSkeleton(contour.count(), contour.x.data(), contour.y.data()), c.expected,
+    EXPECT_NEAR(LgSkeleton(contour.size(), contour.x.data(), contour.y.data()), c.expected,
                 tolerance_for(c.expected));
     PolygResult r;
     EXPECT_NEAR(r.compute(contour.x, contour.y), c.expected, tolerance_for(c.expected));
@@ -237,7 +222,7 @@ std::vector<CurvedCase> curved_cases() {
       {"cross",
        from_points({{2, 0}, {3, 0}, {3, 2}, {5, 2}, {5, 3}, {3, 3}, {3, 5}, {2, 5}, {2, 3}, {0, 3}, {0, 2}, {2, 2}}),
        false},
-      {"star_five_points", around_origin(10, 0.2, 4.0, 1.5), false},
+      {"star_five_points", star_contour(10, 0.2, 4.0, 1.5), false},
   };
 }
 
@@ -268,17 +253,17 @@ double numerical_arc_length(double a, double b, double c, double fx, double fy, 
 // coefficients' scale is rounding; a wrong side misses by a whole coordinate.
 int side_on_line(const Contour& contour, double a, double b, double c) {
   double extent = 1.0;
-  for (int i = 0; i < contour.count(); ++i)
+  for (int i = 0; i < contour.size(); ++i)
     extent = std::max({extent, std::fabs(double(contour.x[i])), std::fabs(double(contour.y[i]))});
   const double tol = 1e-5 * (std::fabs(a) + std::fabs(b)) * extent;
   const auto on_line = [&](int i) { return std::fabs(a * contour.x[i] + b * contour.y[i] + c) <= tol; };
-  for (int i = 0; i < contour.count(); ++i)
-    if (on_line(i) && on_line((i + 1) % contour.count())) return i;
+  for (int i = 0; i < contour.size(); ++i)
+    if (on_line(i) && on_line((i + 1) % contour.size())) return i;
   return -1;
 }
 
 bool is_corner(const Contour& contour, float x, float y) {
-  for (int i = 0; i < contour.count(); ++i)
+  for (int i = 0; i < contour.size(); ++i)
     if (contour.x[i] == x && contour.y[i] == y) return true;
   return false;
 }
@@ -341,35 +326,6 @@ TEST_P(CurvedPath, EdgeLengthsAddUpToTheResult) {
 INSTANTIATE_TEST_SUITE_P(Contours, CurvedPath, ::testing::ValuesIn(curved_cases()),
                          [](const auto& info) { return info.param.name; });
 
-std::uint32_t bits(float value) {
-  std::uint32_t b;
-  std::memcpy(&b, &value, sizeof b);
-  return b;
-}
-
-std::vector<Contour> every_table_contour() {
-  std::vector<Contour> all;
-  for (const auto& c : length_cases()) all.push_back(c.contour);
-  for (const auto& c : curved_cases()) all.push_back(c.contour);
-  return all;
-}
-
-TEST(InsideLengthRepeatability, BothEntryFunctionsAgreeBitForBitAndRepeat) {
-  // Nothing in a call may depend on addresses or on what a previous call
-  // left behind: unrelated allocations in between move the heap around.
-  std::vector<std::unique_ptr<char[]>> clutter;
-  for (const Contour& contour : every_table_contour()) {
-    const float first = LgSkeleton(contour.count(), contour.x.data(), contour.y.data());
-    for (int round = 0; round < 3; ++round) {
-      clutter.emplace_back(new char[977 * (round + 1) + clutter.size() * 131]);
-      PolygResult r;
-      EXPECT_EQ(bits(r.compute(contour.x, contour.y)), bits(first));
-      clutter.emplace_back(new char[64 + round * 4096]);
-      EXPECT_EQ(bits(LgSkeleton(contour.count(), contour.x.data(), contour.y.data())), bits(first));
-    }
-  }
-}
-
 // Contours without a reflex corner: their skeleton is a tree and its
 // longest path does not care where the contour starts, which way it runs or
 // where it lies.
@@ -384,7 +340,7 @@ class ConvexInvariance : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(ConvexInvariance, UnchangedByRigidMovesReversalAndRestart) {
   const Contour& c = GetParam().contour;
-  const float base = LgSkeleton(c.count(), c.x.data(), c.y.data());
+  const float base = LgSkeleton(c.size(), c.x.data(), c.y.data());
   ASSERT_GT(base, 0.0f);
   const struct {
     const char* name;
@@ -394,61 +350,19 @@ TEST_P(ConvexInvariance, UnchangedByRigidMovesReversalAndRestart) {
       {"moved", moved(c, 3.25f, -1.5f)},
       {"reversed", reversed(c)},
       {"restarted", restarted(c, 1)},
-      {"restarted_reversed", reversed(restarted(c, c.count() - 1))},
+      {"restarted_reversed", reversed(restarted(c, c.size() - 1))},
   };
   for (const auto& v : variants)
-    EXPECT_NEAR(LgSkeleton(v.contour.count(), v.contour.x.data(), v.contour.y.data()), base,
+    EXPECT_NEAR(LgSkeleton(v.contour.size(), v.contour.x.data(), v.contour.y.data()), base,
                 tolerance_for(base))
         << v.name;
   const Contour doubled = scaled(c, 2.0f);
-  EXPECT_NEAR(LgSkeleton(doubled.count(), doubled.x.data(), doubled.y.data()), 2.0f * base,
+  EXPECT_NEAR(LgSkeleton(doubled.size(), doubled.x.data(), doubled.y.data()), 2.0f * base,
               tolerance_for(2.0f * base));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contours, ConvexInvariance, ::testing::ValuesIn(convex_cases()),
                          [](const auto& info) { return info.param.name; });
-
-// The outputs of the general road, and their release.
-
-float* const kSentinelFloats = reinterpret_cast<float*>(0x10);
-int* const kSentinelInts = reinterpret_cast<int*>(0x20);
-
-// Fills every output with a sentinel, so that what a call leaves alone shows.
-void set_sentinels(PolygResult& r) {
-  r.pathCount = r.arcCount = -99;
-  r.arcStart = kSentinelInts;
-  r.pathX = r.pathY = r.arcA = r.arcB = r.arcC = r.arcFocusX = r.arcFocusY = kSentinelFloats;
-}
-
-// True when no output was written; then clears the sentinels so that the
-// holder has nothing to release.
-bool untouched_then_cleared(PolygResult& r) {
-  bool untouched = r.pathCount == -99 && r.arcCount == -99 && r.arcStart == kSentinelInts;
-  for (float** p : {&r.pathX, &r.pathY, &r.arcA, &r.arcB, &r.arcC, &r.arcFocusX, &r.arcFocusY}) {
-    untouched = untouched && *p == kSentinelFloats;
-    if (*p == kSentinelFloats) *p = nullptr;
-  }
-  if (r.arcStart == kSentinelInts) r.arcStart = nullptr;
-  return untouched;
-}
-
-TEST(GeneralRoad, StraightPathStillAllocatesEveryArcArrayAndFreeNullsThemAll) {
-  const Contour c = rectangle("", 0, 0, 10, 4).contour;
-  PolygResult r;
-  r.compute(c.x, c.y);
-  ASSERT_EQ(r.arcCount, 0);
-  ASSERT_EQ(r.pathCount, 4);  // corner, two junctions, the opposite corner
-  for (const void* p : {static_cast<const void*>(r.arcStart), static_cast<const void*>(r.arcA),
-                        static_cast<const void*>(r.arcB), static_cast<const void*>(r.arcC),
-                        static_cast<const void*>(r.arcFocusX), static_cast<const void*>(r.arcFocusY),
-                        static_cast<const void*>(r.pathX), static_cast<const void*>(r.pathY)})
-    EXPECT_NE(p, nullptr);
-  r.release();
-  EXPECT_EQ(r.arcStart, nullptr);
-  for (const float* p : {r.pathX, r.pathY, r.arcA, r.arcB, r.arcC, r.arcFocusX, r.arcFocusY})
-    EXPECT_EQ(p, nullptr);
-  r.release();  // a second release finds eight nulls and does nothing
-}
 
 TEST(GeneralRoad, PathRunsBetweenTwoCornersOfARectangle) {
   const Contour c = rectangle("", 0, 0, 10, 4).contour;
@@ -462,73 +376,6 @@ TEST(GeneralRoad, PathRunsBetweenTwoCornersOfARectangle) {
   // lie diagonally apart or on one long side, the paths are equally long.
   EXPECT_FLOAT_EQ(std::fabs(r.pathX[last] - r.pathX[0]), 10.0f);
   EXPECT_FLOAT_EQ(r.length, 6.0f + 4.0f * std::sqrt(2.0f));
-}
-
-TEST(GeneralRoad, FreeReleasesOnlyTheNonNullArrays) {
-  const Contour c = rectangle("", 0, 0, 10, 4).contour;
-  PolygResult r;
-  r.compute(c.x, c.y);
-  float* kept_pathY = r.pathY;
-  float* kept_arcC = r.arcC;
-  r.pathY = nullptr;
-  r.arcC = nullptr;
-  r.release();
-  for (const float* p : {r.pathX, r.arcA, r.arcB, r.arcFocusX, r.arcFocusY}) EXPECT_EQ(p, nullptr);
-  EXPECT_EQ(r.arcStart, nullptr);
-  r.pathY = kept_pathY;
-  r.arcC = kept_arcC;
-  r.release();
-  EXPECT_EQ(r.pathY, nullptr);
-  EXPECT_EQ(r.arcC, nullptr);
-}
-
-struct FailureCase {
-  const char* name;
-  Contour contour;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
-
-const FailureCase kFailureCases[] = {
-    {"bow_tie", {{0, 4, 4, 0}, {0, 4, 0, 4}}},
-    {"nan_coordinate", {{0, 4, kNaN, 0}, {0, 0, 3, 3}}},
-    {"infinite_coordinate", {{0, 4, 4, 0}, {0, 0, kInf, 3}}},
-    {"all_points_equal", {{1, 1, 1, 1}, {2, 2, 2, 2}}},
-    {"collinear", {{0, 1, 2, 3}, {0, 1, 2, 3}}},
-};
-
-class GeneralRoadFailure : public ::testing::TestWithParam<FailureCase> {};
-
-TEST_P(GeneralRoadFailure, AnswersZeroAndWritesNothing) {
-  const Contour& c = GetParam().contour;
-  EXPECT_EQ(LgSkeleton(c.count(), c.x.data(), c.y.data()), 0.0f);
-  PolygResult r;
-  set_sentinels(r);
-  EXPECT_EQ(r.compute(c.x, c.y), 0.0f);
-  EXPECT_TRUE(untouched_then_cleared(r));
-}
-
-INSTANTIATE_TEST_SUITE_P(Contours, GeneralRoadFailure, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(GeneralRoadFailure, EmptyAndNegativeCountsAndNullArraysAnswerZero) {
-  const float x[] = {0, 4, 4}, y[] = {0, 0, 3};
-  for (int count : {0, -1, -1000}) {
-    EXPECT_EQ(LgSkeleton(count, x, y), 0.0f) << count;
-    PolygResult r;
-    set_sentinels(r);
-    EXPECT_EQ(r.compute(count, x, y), 0.0f) << count;
-    EXPECT_TRUE(untouched_then_cleared(r)) << count;
-  }
-  EXPECT_EQ(LgSkeleton(3, nullptr, y), 0.0f);
-  EXPECT_EQ(LgSkeleton(3, x, nullptr), 0.0f);
-  PolygResult r;
-  set_sentinels(r);
-  EXPECT_EQ(r.compute(3, nullptr, y), 0.0f);
-  EXPECT_TRUE(untouched_then_cleared(r));
 }
 
 }  // namespace

@@ -9,51 +9,29 @@
 #include <thread>
 #include <vector>
 
-#include "contour_checks.h"
+#include "contour.h"
 #include "inside_length.h"
+#include "polyg_result.h"
 
 namespace {
-
-using contour_checks::Contour;
-
-Contour make(std::initializer_list<std::pair<float, float>> points) {
-  Contour c;
-  for (const auto& p : points) {
-    c.x.push_back(p.first);
-    c.y.push_back(p.second);
-  }
-  return c;
-}
-
-// A regular n-gon of radius r turned by `phase`: cocircular corners, where
-// the diagram has several valid triangulations to choose from.
-Contour regular(int n, double r, double phase) {
-  Contour c;
-  for (int i = 0; i < n; ++i) {
-    const double a = phase + 2.0 * 3.14159265358979323846 * i / n;
-    c.x.push_back(static_cast<float>(r * std::cos(a)));
-    c.y.push_back(static_cast<float>(r * std::sin(a)));
-  }
-  return c;
-}
 
 // Convex, reflex, crossing, cocircular and degenerate contours, and the
 // short cut.
 std::vector<Contour> batch() {
   return {
-      regular(157, 1.0, 0.726),
-      make({{0, 0}, {4, 0}, {4, 3}, {0, 3}}),
-      make({{0, 0}, {6, 1}, {7, 4}, {3, 7}, {-1, 4}}),
-      make({{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}),
-      make({{0, 0}, {9, 0}, {9, 8}, {6, 8}, {6, 3}, {3, 3}, {3, 8}, {0, 8}}),
-      make({{0, 0}, {1, 5}, {2, 0.5f}, {3, 5}, {4, 0}, {4, -2}, {0, -2}}),
-      make({{0, 0}, {4, 4}, {4, 0}, {0, 4}}),
-      make({{0, 10}, {5.9f, -8.1f}, {-9.5f, 3.1f}, {9.5f, 3.1f}, {-5.9f, -8.1f}}),
-      make({{0, 0}, {2, 2}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}),
-      make({{0, 0}, {1, 0}, {2.5f, 0}, {4, 0}}),
-      make({{1, 1}, {1, 1}, {1, 1}, {1, 1}}),
-      make({{0, 0}, {10, 0}, {10, 1e-7f}, {0, 1e-7f}}),
-      make({{0, 0}, {3, 4}}),
+      regular_polygon(157, 1.0, 0.726),
+      Contour({{0, 0}, {4, 0}, {4, 3}, {0, 3}}),
+      Contour({{0, 0}, {6, 1}, {7, 4}, {3, 7}, {-1, 4}}),
+      Contour({{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}),
+      Contour({{0, 0}, {9, 0}, {9, 8}, {6, 8}, {6, 3}, {3, 3}, {3, 8}, {0, 8}}),
+      Contour({{0, 0}, {1, 5}, {2, 0.5f}, {3, 5}, {4, 0}, {4, -2}, {0, -2}}),
+      Contour({{0, 0}, {4, 4}, {4, 0}, {0, 4}}),
+      Contour({{0, 10}, {5.9f, -8.1f}, {-9.5f, 3.1f}, {9.5f, 3.1f}, {-5.9f, -8.1f}}),
+      Contour({{0, 0}, {2, 2}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}),
+      Contour({{0, 0}, {1, 0}, {2.5f, 0}, {4, 0}}),
+      Contour({{1, 1}, {1, 1}, {1, 1}, {1, 1}}),
+      Contour({{0, 0}, {10, 0}, {10, 1e-7f}, {0, 1e-7f}}),
+      Contour({{0, 0}, {3, 4}}),
   };
 }
 

@@ -3,22 +3,22 @@
 #ifndef INSIDE_LENGTH_TESTS_CONTOUR_CHECKS_H
 #define INSIDE_LENGTH_TESTS_CONTOUR_CHECKS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "contour.h"
 #include "inside_length.h"
 #include "polyg_result.h"
 
 namespace contour_checks {
 
-struct Contour {
-  std::vector<float> x;
-  std::vector<float> y;
-};
+using ::Contour;
 
 // Decodes fuzzer bytes into a contour. The low bit of the first byte picks
 // the form:
@@ -104,6 +104,90 @@ inline std::string check_written(const PolygResult& o, int count) {
   return "";
 }
 
+// One edge of a written path, measured in long double from the outputs
+// alone, as a host would: a straight edge is the distance of its two points;
+// an arc is measured along its parabola (focus F, directrix of unit normal n
+// towards F) by the closed form (d/2)(w sqrt(1+w^2) + asinh w), w = t/d, t
+// the position along the apex tangent. The focal distance d is taken from
+// the arc's own ends, which lie on the parabola (|PF| = distance of P from
+// the directrix), not from the float constant c, whose rounding can move the
+// line by more than d on a finely sampled curve.
+struct PathEdge {
+  const PolygResult& o;
+  int k;  // from path point k to k + 1
+  int l;  // its arc record, or -1 for a straight edge
+
+  long double length(long double px, long double py, long double qx, long double qy) const {
+    if (l < 0) return std::hypot(qx - px, qy - py);
+    const long double fx = o.arcFocusX[l], fy = o.arcFocusY[l];
+    const long double norm = std::hypot((long double)o.arcA[l], (long double)o.arcB[l]);
+    const long double nx = o.arcA[l] / norm, ny = o.arcB[l] / norm;
+    auto d_from = [&](long double x, long double y) {
+      return std::hypot(x - fx, y - fy) - (nx * (x - fx) + ny * (y - fy));
+    };
+    const long double d = (d_from(px, py) + d_from(qx, qy)) / 2;
+    if (!(d > 0)) return std::hypot(qx - px, qy - py);
+    auto apex_length = [&](long double x, long double y) {
+      const long double w = ((x - fx) * -ny + (y - fy) * nx) / d;
+      return d / 2 * (w * std::sqrt(1 + w * w) + std::asinh(w));
+    };
+    return std::fabs(apex_length(qx, qy) - apex_length(px, py));
+  }
+  long double length() const {
+    return length(o.pathX[k], o.pathY[k], o.pathX[k + 1], o.pathY[k + 1]);
+  }
+  // How far the length moves when either end moves by half a float unit of
+  // its coordinates: what the rounding of the handed-out points allows.
+  long double rounding() const {
+    auto half_unit = [](float v) {
+      return (std::nextafter(std::fabs(v), INFINITY) - std::fabs(v)) / 2.0L;
+    };
+    const long double px = o.pathX[k], py = o.pathY[k], qx = o.pathX[k + 1], qy = o.pathY[k + 1];
+    const long double base = length();
+    return std::fabs(length(px + half_unit(o.pathX[k]), py, qx, qy) - base) +
+           std::fabs(length(px, py + half_unit(o.pathY[k]), qx, qy) - base) +
+           std::fabs(length(px, py, qx + half_unit(o.pathX[k + 1]), qy) - base) +
+           std::fabs(length(px, py, qx, qy + half_unit(o.pathY[k + 1])) - base);
+  }
+};
+
+// Whether a general-road result is the length of the path it hands out: the
+// path's edges measured again add up to it within a relative 1e-5, beyond
+// what the rounding of the handed-out points moves them (twice its first
+// order, for thin or steep arcs where it dominates).
+inline std::string check_path_length(const PolygResult& o, float length) {
+  long double recomputed = 0, rounding = 0;
+  int l = 0;
+  for (int k = 0; k + 1 < o.pathCount; ++k) {
+    const bool arc = l < o.arcCount && o.arcStart[l] == k;
+    const PathEdge edge{o, k, arc ? l++ : -1};
+    recomputed += edge.length();
+    rounding += edge.rounding();
+  }
+  const long double tolerance = 1e-5L * length + 2 * rounding;
+  if (!(std::fabs(recomputed - length) <= tolerance))
+    return "the length is not the length of the path handed out";
+  return "";
+}
+
+// Whether float outputs carry a contour's geometry finely enough for the
+// recomputation. Its coordinates must be at most 64 times its extent, so
+// that a rounded path point is off by at most 2^-18 of the extent: far from
+// the origin the rounding of the points alone moves a recomputed arc by more
+// than 1e-5 of the length. And its extent must be at least 2^-50: an arc's
+// directrix constant is a product of two coordinates, which underflows for
+// smaller contours and leaves a line through the origin.
+inline bool is_well_placed(int count, const float* x, const float* y) {
+  float lo_x = x[0], hi_x = x[0], lo_y = y[0], hi_y = y[0], magnitude = 0;
+  for (int i = 0; i < count; ++i) {
+    lo_x = std::min(lo_x, x[i]), hi_x = std::max(hi_x, x[i]);
+    lo_y = std::min(lo_y, y[i]), hi_y = std::max(hi_y, y[i]);
+    magnitude = std::max({magnitude, std::fabs(x[i]), std::fabs(y[i])});
+  }
+  const double extent = std::max(double(hi_x) - lo_x, double(hi_y) - lo_y);
+  return magnitude <= 64.0 * extent && extent >= std::ldexp(1.0, -50);
+}
+
 struct Verdict {
   std::string fault;  // the first broken promise, "" when all held
   float length = 0.0f;
@@ -126,8 +210,11 @@ inline Verdict check_contour(int count, const float* x, const float* y) {
     v.fault = "LgSkeleton and LgSkeletonPolyg differ";
   else if (!std::isfinite(polyg) || polyg < 0.0f)
     v.fault = "the result is not finite or below 0";
-  else if (v.wrote)
+  else if (v.wrote) {
     v.fault = check_written(o, count);
+    if (v.fault.empty() && count > 2 && is_well_placed(count, x, y))
+      v.fault = check_path_length(o, polyg);
+  }
   else if (o.arcCount != kUnwritten || !all_null(o))
     v.fault = "outputs written in part although the counts were not";
   else if (polyg > 0.0f)

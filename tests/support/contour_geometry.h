@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-using Contour = std::vector<std::pair<float, float>>;
+#include "contour.h"
 
 // A row of a table of contours; the name names the test.
 struct NamedContour {
@@ -49,12 +49,13 @@ inline double distance_to_side(Xy p, Xy a, Xy b) {
 }
 
 inline Xy corner(const Contour& c, std::size_t i) {
-  return {c[i % c.size()].first, c[i % c.size()].second};
+  const std::size_t k = i % c.x.size();
+  return {c.x[k], c.y[k]};
 }
 
 inline double distance_to_contour(const Contour& c, Xy p) {
   double best = INFINITY;
-  for (std::size_t i = 0; i < c.size(); ++i)
+  for (std::size_t i = 0; i < c.x.size(); ++i)
     best = std::min(best, distance_to_side(p, corner(c, i), corner(c, i + 1)));
   return best;
 }
@@ -63,7 +64,7 @@ inline double distance_to_contour(const Contour& c, Xy p) {
 // times when p is inside.
 inline bool encloses(const Contour& c, Xy p) {
   bool inside = false;
-  for (std::size_t i = 0; i < c.size(); ++i) {
+  for (std::size_t i = 0; i < c.x.size(); ++i) {
     const Xy a = corner(c, i), b = corner(c, i + 1);
     if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
       inside = !inside;
@@ -81,7 +82,7 @@ inline bool strictly_inside(const Contour& c, Xy p, double tolerance) {
 
 inline double signed_area(const Contour& c) {
   double twice = 0;
-  for (std::size_t i = 0; i < c.size(); ++i) {
+  for (std::size_t i = 0; i < c.x.size(); ++i) {
     const Xy a = corner(c, i), b = corner(c, i + 1);
     twice += a.x * b.y - b.x * a.y;
   }
@@ -92,7 +93,7 @@ inline double signed_area(const Contour& c) {
 inline int reflex_corners(const Contour& c) {
   const double sense = signed_area(c) > 0 ? 1.0 : -1.0;
   int count = 0;
-  const std::size_t n = c.size();
+  const std::size_t n = c.x.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Xy a = corner(c, i + n - 1), b = corner(c, i), d = corner(c, i + 1);
     const double turn = (b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x);
@@ -105,11 +106,13 @@ inline int reflex_corners(const Contour& c) {
 // diagram's constructions is relative to.
 inline double extent(const Contour& c) {
   double lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;
-  for (const auto& p : c) {
-    lo_x = std::min<double>(lo_x, p.first);
-    hi_x = std::max<double>(hi_x, p.first);
-    lo_y = std::min<double>(lo_y, p.second);
-    hi_y = std::max<double>(hi_y, p.second);
+  for (const float px : c.x) {
+    lo_x = std::min<double>(lo_x, px);
+    hi_x = std::max<double>(hi_x, px);
+  }
+  for (const float py : c.y) {
+    lo_y = std::min<double>(lo_y, py);
+    hi_y = std::max<double>(hi_y, py);
   }
   return std::max(hi_x - lo_x, hi_y - lo_y);
 }

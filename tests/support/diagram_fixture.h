@@ -2,9 +2,7 @@
 #ifndef INSIDE_LENGTH_TESTS_DIAGRAM_FIXTURE_H
 #define INSIDE_LENGTH_TESTS_DIAGRAM_FIXTURE_H
 
-#include <utility>
-#include <vector>
-
+#include "contour.h"
 #include "contour_insertion.h"
 #include "skeleton_graph.h"
 
@@ -13,8 +11,9 @@ struct InsertedContour {
   inside_length::Polygon pgn;
   inside_length::Vertex_handle result;
 
-  explicit InsertedContour(const std::vector<std::pair<float, float>>& points) {
-    for (const auto& p : points) pgn.push_back(inside_length::Point_2(p.first, p.second));
+  explicit InsertedContour(const Contour& contour) {
+    for (int i = 0; i < contour.size(); ++i)
+      pgn.push_back(inside_length::Point_2(contour.x[i], contour.y[i]));
     result = inside_length::insert_polygon(svd, pgn);
   }
 

@@ -1,11 +1,13 @@
-// The outputs of one LgSkeletonPolyg call, released through
-// LgSkeletonPolygFree when the holder goes out of scope.
+// The outputs of one LgSkeletonPolyg call: released through
+// LgSkeletonPolygFree when the holder goes out of scope (PolygResult), or
+// sentinels that a call must leave as they are (SentinelCall).
 #ifndef INSIDE_LENGTH_TESTS_POLYG_RESULT_H
 #define INSIDE_LENGTH_TESTS_POLYG_RESULT_H
 
 #include <vector>
 
 #include "inside_length.h"
+#include "sentinel_outputs.h"
 
 struct PolygResult {
   float length = -1.0f;
@@ -35,6 +37,22 @@ struct PolygResult {
   }
   void release() {
     LgSkeletonPolygFree(&pathX, &pathY, &arcStart, &arcA, &arcB, &arcC, &arcFocusX, &arcFocusY);
+  }
+};
+
+// For calls that answer 0: the library must neither write nor release the
+// sentinels, so nothing here is released.
+struct SentinelCall : sentinel::Outputs {
+  // Output parameter `null_at` (0 .. 9, in parameter order) is passed as a
+  // null address; -1 passes all ten.
+  float compute(int count, const float* x, const float* y, int null_at = -1) {
+    auto address = [null_at](int position, auto* variable) -> decltype(variable) {
+      return position == null_at ? nullptr : variable;
+    };
+    return LgSkeletonPolyg(count, x, y, address(0, &pathCount), address(1, &pathX),
+                           address(2, &pathY), address(3, &arcCount), address(4, &arcStart),
+                           address(5, &arcA), address(6, &arcB), address(7, &arcC),
+                           address(8, &arcFocusX), address(9, &arcFocusY));
   }
 };
 
