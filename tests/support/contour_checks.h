@@ -121,11 +121,19 @@ struct PathEdge {
     if (l < 0) return std::hypot(qx - px, qy - py);
     const long double fx = o.arcFocusX[l], fy = o.arcFocusY[l];
     const long double norm = std::hypot((long double)o.arcA[l], (long double)o.arcB[l]);
-    const long double nx = o.arcA[l] / norm, ny = o.arcB[l] / norm;
+    long double nx = o.arcA[l] / norm, ny = o.arcB[l] / norm;
     auto d_from = [&](long double x, long double y) {
       return std::hypot(x - fx, y - fy) - (nx * (x - fx) + ny * (y - fy));
     };
-    const long double d = (d_from(px, py) + d_from(qx, qy)) / 2;
+    // Where the constant c underflows, the float line's side test cannot
+    // orient it towards the focus; the orientation is the one under which
+    // both ends give the same d.
+    const long double same = std::fabs(d_from(px, py) - d_from(qx, qy));
+    nx = -nx, ny = -ny;
+    if (std::fabs(d_from(px, py) - d_from(qx, qy)) >= same) nx = -nx, ny = -ny;
+    // From the end nearer the focus: less cancellation.
+    const bool p_nearer = std::hypot(px - fx, py - fy) <= std::hypot(qx - fx, qy - fy);
+    const long double d = p_nearer ? d_from(px, py) : d_from(qx, qy);
     if (!(d > 0)) return std::hypot(qx - px, qy - py);
     auto apex_length = [&](long double x, long double y) {
       const long double w = ((x - fx) * -ny + (y - fy) * nx) / d;

@@ -287,21 +287,30 @@ double magnitude(const Gt::Site_2& s) {
 }
 
 // The vertex, when the enclosure fixes it: each coordinate rounds to one
-// float from both ends of its enclosure (that float is then the vertex
-// correctly rounded), or is known to about double precision against `scale`,
-// the size of the sites' coordinates (a value on a rounding boundary, or a
-// zero reached through cancellation), when it rounds from its midpoint. The
-// midpoints are kept for the lengths. Runs in the default rounding mode.
-bool settle(const Enclosure& e, double scale, VoronoiVertex* v) {
+// float from both ends of its enclosure (that float is then the coordinate
+// correctly rounded), or, when `exact` is given, is known to 2^-exact of
+// `scale`, the size of the sites' coordinates, or to double precision of
+// itself (a value on a rounding boundary, or a zero reached through
+// cancellation), when it rounds from its midpoint. The midpoints are kept for the lengths. Runs in the default
+// rounding mode.
+//
+// Double intervals are held to the first test alone: on a thin sliver a
+// coordinate can be tiny against the sites' size and still matter, as the
+// position of an arc's end along its apex tangent when its focus lies a
+// hair off its directrix; only high precision may round from a midpoint.
+bool settle(const Enclosure& e, double scale, int exact, VoronoiVertex* v) {
   const double values[] = {e.lo_x, e.hi_x, e.lo_y, e.hi_y};
   for (double value : values)
     if (!std::isfinite(value)) return false;
   const double x = e.lo_x + (e.hi_x - e.lo_x) / 2;
   const double y = e.lo_y + (e.hi_y - e.lo_y) / 2;
   scale = std::max({scale, std::fabs(x), std::fabs(y)});
-  const double fine = std::ldexp(scale, -32);  // 1/256 of a float rounding
   auto fixed = [&](double lo, double hi) {
-    return static_cast<float>(lo) == static_cast<float>(hi) || hi - lo <= fine;
+    if (static_cast<float>(lo) == static_cast<float>(hi)) return true;
+    // The bounds reach double outward from the high-precision enclosure, so
+    // a coordinate is never known to better than its own double rounding.
+    const double mid = std::fabs(lo + (hi - lo) / 2);
+    return exact > 0 && hi - lo <= std::max(std::ldexp(scale, -exact), std::ldexp(mid, -50));
   };
   if (!fixed(e.lo_x, e.hi_x) || !fixed(e.lo_y, e.hi_y)) return false;
   const float fx = static_cast<float>(x);
@@ -331,13 +340,13 @@ VoronoiVertex voronoi_vertex(const Gt::Site_2& s0, const Gt::Site_2& s1, const G
       certain = false;
     }
   }
-  if (certain && settle(e, scale, &v)) return v;
+  if (certain && settle(e, scale, 0, &v)) return v;
   try {
     e = enclose_multiprecision(sites, certain && known_sides ? sides : nullptr);
   } catch (CGAL::Uncertain_conversion_exception&) {
     throw SkeletonError("a Voronoi vertex is too close to degenerate to construct");
   }
-  if (settle(e, scale, &v)) return v;
+  if (settle(e, scale, 150, &v)) return v;
   throw SkeletonError("a Voronoi vertex cannot be fixed to float precision");
 }
 
