@@ -268,7 +268,7 @@ TEST(CrossingContour, StopsAtARejectedSideWithTheCornersOfMissingSidesUntagged) 
   const std::vector<Side> in = segment_sites(ic.svd);
   const int turns[] = {1, -1, -1, 1};
   int missing = 0;
-  for (std::size_t i = 0; i < kCrossing.size(); ++i) {
+  for (int i = 0; i < kCrossing.size(); ++i) {
     const Side side(point_of(kCrossing[i]), point_of(kCrossing[(i + 1) % kCrossing.size()]));
     const bool is_in = std::find(in.begin(), in.end(), side) != in.end();
     missing += !is_in;
