@@ -125,12 +125,19 @@ struct PathEdge {
     auto d_from = [&](long double x, long double y) {
       return std::hypot(x - fx, y - fy) - (nx * (x - fx) + ny * (y - fy));
     };
-    // Where the constant c underflows, the float line's side test cannot
-    // orient it towards the focus; the orientation is the one under which
-    // both ends give the same d.
-    const long double same = std::fabs(d_from(px, py) - d_from(qx, qy));
-    nx = -nx, ny = -ny;
-    if (std::fabs(d_from(px, py) - d_from(qx, qy)) >= same) nx = -nx, ny = -ny;
+    // The line's side of the focus orients it, unless that side is lost in
+    // rounding (the constant c underflows for tiny contours): then the
+    // orientation is the one under which both ends give the same d.
+    const long double side = o.arcA[l] * fx + o.arcB[l] * fy + (long double)o.arcC[l];
+    const long double size = std::fabs(o.arcA[l] * fx) + std::fabs(o.arcB[l] * fy) +
+                             std::fabs((long double)o.arcC[l]);
+    if (std::fabs(side) > 1e-6L * size && size > 1e-30L) {
+      if (side < 0) nx = -nx, ny = -ny;
+    } else {
+      const long double same = std::fabs(d_from(px, py) - d_from(qx, qy));
+      nx = -nx, ny = -ny;
+      if (std::fabs(d_from(px, py) - d_from(qx, qy)) >= same) nx = -nx, ny = -ny;
+    }
     // From the end nearer the focus: less cancellation.
     const bool p_nearer = std::hypot(px - fx, py - fy) <= std::hypot(qx - fx, qy - fy);
     const long double d = p_nearer ? d_from(px, py) : d_from(qx, qy);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "oriented_vertex_base.h"
+#include "time_stamped_base.h"
 
 namespace inside_length {
 
@@ -49,14 +50,14 @@ using StorageTraits = CGAL::Segment_Delaunay_graph_storage_traits_2<Gt>;
 // to every new site, so the hierarchy's point location would only add levels
 // to keep. Tag_true: the boundary of each conflict region is listed in the
 // face records themselves rather than in a map keyed by edge, whose look-ups
-// took a third of the insertion. With that list, and the conflict regions
-// kept in the face records too (CMakeLists.txt), no container in the
-// insertion is ordered by record address; and the skeleton graph numbers
-// faces by their sites (inside_region.h), so the records need no creation
-// stamps for the same contour to give the same bits on every call.
+// took a third of the insertion. The conflict regions themselves stay in a
+// map keyed by face, whose faces are freed in key order; the records carry
+// creation stamps so that this order, and with it the diagram's layout,
+// never depends on addresses (time_stamped_base.h).
 using DiagramDataStructure = CGAL::Triangulation_data_structure_2<
-    OrientedVertexBase<StorageTraits, CGAL::Triangulation_ds_vertex_base_2<>>,
-    CGAL::Segment_Delaunay_graph_face_base_2<Gt, CGAL::Triangulation_ds_face_base_2<>>>;
+    OrientedVertexBase<StorageTraits, TimeStampedBase<CGAL::Triangulation_ds_vertex_base_2<>>>,
+    CGAL::Segment_Delaunay_graph_face_base_2<
+        Gt, TimeStampedBase<CGAL::Triangulation_ds_face_base_2<>>>>;
 using SegmentVoronoiDiagram =
     CGAL::Segment_Delaunay_graph_2<Gt, StorageTraits, DiagramDataStructure, CGAL::Tag_true>;
 
