@@ -126,12 +126,4 @@ TEST_P(ParabolaArcLengthFine, MatchesThePolylineToFloatRounding) {
 INSTANTIATE_TEST_SUITE_P(NearDegenerate, ParabolaArcLengthFine, ::testing::ValuesIn(kFineArcs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParabolaArcLengthDegenerate, EndPointsAreReadAsStored) {
-  const inside_length::Parabola_segment_2 ps(
-      inside_length::Point_2(0, 1), inside_length::Line_2(0, 1, 1), inside_length::Point_2(-2, 1),
-      inside_length::Point_2(2, 1));
-  EXPECT_EQ(inside_length::ParabolaEnds::first(ps), inside_length::Point_2(-2, 1));
-  EXPECT_EQ(inside_length::ParabolaEnds::second(ps), inside_length::Point_2(2, 1));
-}
-
 }  // namespace

@@ -21,9 +21,15 @@ namespace {
 using inside_length::EdgeInfo;
 using inside_length::Line_2;
 using inside_length::Parabola_segment_2;
-using inside_length::ParabolaEnds;
 using inside_length::Point_2;
 using inside_length::Segment_2;
+
+// The two end points the diagram stored in an arc; CGAL keeps them protected
+// and offers no accessor.
+struct ParabolaEnds : Parabola_segment_2 {
+  static const inside_length::Point_2& first(const Parabola_segment_2& ps) { return ps.*(&ParabolaEnds::p1); }
+  static const inside_length::Point_2& second(const Parabola_segment_2& ps) { return ps.*(&ParabolaEnds::p2); }
+};
 using inside_length::SkeletonError;
 using inside_length::SkeletonGraph;
 using inside_length::Vertex_handle;

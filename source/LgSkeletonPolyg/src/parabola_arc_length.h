@@ -3,16 +3,8 @@
 #define INSIDE_LENGTH_PARABOLA_ARC_LENGTH_H
 
 #include "skeleton_types.h"
-#include "voronoi_vertex.h"
 
 namespace inside_length {
-
-// The two end points that the diagram stored in the segment; CGAL keeps them
-// protected and offers no accessor.
-struct ParabolaEnds : Parabola_segment_2 {
-  static const inside_length::Point_2& first(const Parabola_segment_2& ps) { return ps.*(&ParabolaEnds::p1); }
-  static const inside_length::Point_2& second(const Parabola_segment_2& ps) { return ps.*(&ParabolaEnds::p2); }
-};
 
 // Arc length, between `end1` and `end2`, of the parabola with focus `focus`
 // and the directrix through `a` and `b`, rounded once to float.

@@ -34,14 +34,12 @@ bool is_finite(const Parabola_segment_2& ps) {
          is_finite(ps.center());
 }
 
-// Faces inside the contour in push order, a face pushed twice listed twice.
+// Faces inside the contour, each once, in the order the flood reaches them.
 std::vector<Face_handle> inside_faces(const SegmentVoronoiDiagram& svd) {
   std::vector<Face_handle> inside;
   CGAL::Unique_hash_map<Face_handle, bool> visited(false, svd.number_of_faces() + 1);
   std::stack<Face_handle> st;
-  const Face_handle start = find_inside_face(svd);
-  st.push(start);
-  inside.push_back(start);
+  st.push(find_inside_face(svd));
   while (!st.empty()) {
     const Face_handle fh = st.top();
     st.pop();
@@ -49,12 +47,10 @@ std::vector<Face_handle> inside_faces(const SegmentVoronoiDiagram& svd) {
       throw SkeletonError("the inside flood reached the outside: the contour is not closed");
     if (visited[fh]) continue;
     visited[fh] = true;
+    inside.push_back(fh);
     for (int i = 0; i < 3; ++i) {
       const Face_handle fhi = fh->neighbor(i);
-      if (!visited[fhi] && !is_boundary_edge(svd, fh, i)) {
-        st.push(fhi);
-        inside.push_back(fhi);
-      }
+      if (!visited[fhi] && !is_boundary_edge(svd, fh, i)) st.push(fhi);
     }
   }
   return inside;
@@ -69,11 +65,6 @@ struct SkeletonEdge {
   float length;
 };
 
-bool is_end_point_of(const Gt::Site_2& point, const Gt::Site_2& segment) {
-  return point.point() == segment.source_of_supporting_site() ||
-         point.point() == segment.target_of_supporting_site();
-}
-
 Point2d exact(const Point_2& p) { return {p.x(), p.y()}; }
 
 // The edge dual to (fh, i), whose far face is the finite face across it;
@@ -84,7 +75,7 @@ SkeletonEdge skeleton_edge(Face_handle fh, int i, const VoronoiVertex& vp,
   const Gt::Site_2 q = fh->vertex(SegmentVoronoiDiagram::cw(i))->site();
   SkeletonEdge edge;
   const bool straight = p.is_point() == q.is_point() ||
-                        (p.is_point() ? is_end_point_of(p, q) : is_end_point_of(q, p));
+                        (p.is_point() ? is_end_point_of(p.point(), q) : is_end_point_of(q.point(), p));
   if (straight) {
     edge.object = CGAL::make_object(Segment_2(vp.point, vq.point));
     edge.length = segment_length(vp.exact, vq.exact);
@@ -160,7 +151,6 @@ void build_skeleton_graph(const SegmentVoronoiDiagram& svd, SkeletonGraph& G) {
   // vertex on: the vertex numbering then follows the sites alone.
   std::sort(inside.begin(), inside.end(),
             [&order](Face_handle a, Face_handle b) { return order[a] < order[b]; });
-  inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
 
   FaceVertices faces(svd, order, G);
   for (const Face_handle& fh : inside) {

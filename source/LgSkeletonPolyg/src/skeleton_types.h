@@ -65,6 +65,11 @@ using Vertex_handle = SegmentVoronoiDiagram::Vertex_handle;
 using Face_handle = SegmentVoronoiDiagram::Face_handle;
 using Parabola_segment_2 = CGAL::Parabola_segment_2<Gt>;
 
+// A point in double, where lengths are measured beyond float precision.
+struct Point2d {
+  double x, y;
+};
+
 // Numbers leave the geometry kernel through here; with the float kernel it is
 // the identity, and it keeps the one place to change should the kernel change.
 inline float as_float(float value) { return value; }

@@ -6,13 +6,10 @@
 #include <mpfi.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 
 namespace inside_length {
 namespace {
-
-namespace SDG = CGAL::SegmentDelaunayGraph_2;
 
 // The diagram's vertex construction over an interval number type, taken from
 // CGAL's unfiltered segment Delaunay traits.
@@ -198,10 +195,6 @@ Enclosure three_line_vertex(const Gt::Site_2* sites[3], const int side[3]) {
   return {bound(kDetX, false), bound(kDetX, true), bound(kDetY, false), bound(kDetY, true)};
 }
 
-bool is_end_point_of(const Point_2& p, const Gt::Site_2& segment) {
-  return p == segment.source_of_supporting_site() || p == segment.target_of_supporting_site();
-}
-
 // The vertex, its sites moved so that `origin` is at 0, over the interval
 // type of `C`: a point and two segments that do not end at it by the formula
 // above (with the point as origin), any other face by CGAL's construction.
@@ -291,8 +284,8 @@ double magnitude(const Gt::Site_2& s) {
 // correctly rounded), or, when `exact` is given, is known to 2^-exact of
 // `scale`, the size of the sites' coordinates, or to double precision of
 // itself (a value on a rounding boundary, or a zero reached through
-// cancellation), when it rounds from its midpoint. The midpoints are kept for the lengths. Runs in the default
-// rounding mode.
+// cancellation), when it rounds from its midpoint. The midpoints are kept for
+// the lengths. Runs in the default rounding mode.
 //
 // Double intervals are held to the first test alone: on a thin sliver a
 // coordinate can be tiny against the sites' size and still matter, as the

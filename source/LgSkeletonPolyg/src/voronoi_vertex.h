@@ -7,10 +7,6 @@
 
 namespace inside_length {
 
-struct Point2d {
-  double x, y;
-};
-
 // `point` is the vertex rounded to float; `exact` the same vertex in double,
 // for the lengths measured from it.
 struct VoronoiVertex {
@@ -26,6 +22,12 @@ VoronoiVertex voronoi_vertex(const Gt::Site_2& s0, const Gt::Site_2& s1, const G
 
 // The Voronoi vertex of a finite face, its sites in the face's own order.
 VoronoiVertex voronoi_vertex(Face_handle fh);
+
+// Whether `p` is an end point of the segment site `segment`: then the two
+// sites' bisector is straight, not a parabola.
+inline bool is_end_point_of(const Point_2& p, const Gt::Site_2& segment) {
+  return p == segment.source_of_supporting_site() || p == segment.target_of_supporting_site();
+}
 
 }  // namespace inside_length
 
